@@ -1,0 +1,55 @@
+#include "common/fonts.h"
+
+#include "common/twips.h"
+
+#include <QFontMetricsF>
+#include <QStringList>
+#include <cstring>
+
+namespace Fonts {
+
+void registerSubstitutes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    // Liberation Serif and Sans share the metrics of Times New Roman and Arial.
+    QFont::insertSubstitutions(timesNewRoman, {"Liberation Serif", "DejaVu Serif"});
+    QFont::insertSubstitutions(arial, {"Liberation Sans", "DejaVu Sans"});
+    // MS Sans Serif is narrow; Liberation Sans keeps the status strip's dates and
+    // times inside their boxes where DejaVu Sans, Qt's own fallback, does not.
+    QFont::insertSubstitutions(msSansSerif, {"Liberation Sans", "DejaVu Sans"});
+    // Without a substitute Qt picks a face it does not report as fixed-pitch.
+    QFont::insertSubstitutions(fixedsys, {"Liberation Mono", "DejaVu Sans Mono"});
+}
+
+}
+
+static QFont fixedPitchFont(const FontSpec &spec)
+{
+    QFont font(spec.face);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    const double cell = double(Fonts::fixedPitchCellTwips) / twipsPerPixel;
+    // A face whose cell is 60% of its em, like the substitutes, fills the cell
+    // at this size; the letter spacing takes up whatever rounding is left.
+    font.setPixelSize(qRound(cell / 0.6));
+    const double natural = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
+    font.setLetterSpacing(QFont::AbsoluteSpacing, cell - natural);
+    return font;
+}
+
+QFont toQFont(const FontSpec &spec)
+{
+    Fonts::registerSubstitutes();
+    if (std::strcmp(spec.face, Fonts::fixedsys) == 0)
+        return fixedPitchFont(spec);
+    QFont font(spec.face);
+    font.setPointSizeF(spec.points);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    return font;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+class QWidget;
+
+// The About message: modal, one OK button, no icon.
+void showAboutMessage(QWidget *parent);

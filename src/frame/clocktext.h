@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+// The texts of the status strip's clock, in the user's regional formats.
+QString clockDateText(const QDate &date, const QLocale &locale = QLocale());
+QString clockTimeText(const QTime &time, const QLocale &locale = QLocale());
+
+// The locale's long time format without the time-zone name that Qt appends.
+QString longTimeFormatWithoutZone(const QLocale &locale);
+
+// How long to wait so that the next tick falls just after the next whole second
+// of the wall clock.
+int millisecondsToNextTick(const QTime &now);

@@ -1,0 +1,152 @@
+#include "frame/frame.h"
+
+#include "atoms/fconfig.h"
+#include "common/controls.h"
+#include "frame/aboutbox.h"
+#include "frame/clocktext.h"
+#include "frame/statusstrip.h"
+#include "table/ftable.h"
+#include "trends/fconnect.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// The restored geometry of the frame, in twips.
+constexpr TwipsRect restoredPlace{30, 1500, 11910, 6000};
+
+
+}
+
+Main::Main(TimeSource now, QWidget *parent)
+    : QMainWindow(parent), m_now(std::move(now)), m_childArea(new QMdiArea),
+      m_statusStrip(nullptr), m_timer(new QTimer(this))
+{
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QStringLiteral("Orbalis - manager"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/orbalis.png")));
+    setGeometry(restoredPlace.toPixels());
+
+    m_childArea->setObjectName(QStringLiteral("childArea"));
+    m_childArea->setBackground(toQColor(Colours::childArea));
+
+    auto *central = new QWidget;
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_childArea, 1);
+    m_statusStrip = new StatusStrip(central);
+    column->addWidget(m_statusStrip);
+    setCentralWidget(central);
+
+    createMenus();
+
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setSingleShot(true);
+    m_timer->setTimerType(Qt::PreciseTimer);
+    connect(m_timer, &QTimer::timeout, this, &Main::tick);
+    tick();
+}
+
+Main::~Main() = default;
+
+void Main::createMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("m_file"));
+    QAction *exit = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    exit->setObjectName(QStringLiteral("um_exit"));
+
+    QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("m_view"));
+    QAction *one = view->addAction(QStringLiteral("Figure &1 - Orbalis"), this, &Main::openTable);
+    one->setObjectName(QStringLiteral("um_1"));
+    one->setShortcut(Qt::Key_F3);
+    QAction *two = view->addAction(QStringLiteral("Figure &2 - Electron configurations"), this,
+                                   &Main::openConfig);
+    two->setObjectName(QStringLiteral("um_2"));
+    two->setShortcut(Qt::Key_F5);
+    QAction *three = view->addAction(QStringLiteral("Figure &3 - General Connections"), this,
+                                     &Main::openConnect);
+    three->setObjectName(QStringLiteral("umgeneral"));
+    three->setShortcut(Qt::Key_F7);
+
+    QMenu *references = menuBar()->addMenu(QStringLiteral("&References"));
+    references->setObjectName(QStringLiteral("mrefer"));
+    QAction *about = references->addAction(QStringLiteral("&About"), this, &Main::showAbout);
+    about->setObjectName(QStringLiteral("umom"));
+    about->setShortcut(Qt::Key_F12);
+}
+
+QMdiSubWindow *Main::openFigure(QPointer<QMdiSubWindow> &slot,
+                                const std::function<FigureWindow *()> &create,
+                                Placement placement)
+{
+    if (!slot) {
+        // The figure is made first: a figure that fails while being made leaves
+        // no empty child window behind.
+        FigureWindow *figure = create();
+        auto *holder = new QMdiSubWindow;
+        holder->setWidget(figure);
+        holder->setAttribute(Qt::WA_DeleteOnClose);
+        holder->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                               | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        const QSize outer = figure->outerSizeInTwips();
+        holder->setFixedSize(twipsToPixels(outer.width(), outer.height()));
+        m_childArea->addSubWindow(holder);
+        slot = holder;
+    }
+    slot->show();
+    if (placement == Placement::Corner)
+        slot->move(0, 0);
+    slot->raise();
+    m_childArea->setActiveSubWindow(slot);
+    return slot;
+}
+
+void Main::openTable()
+{
+    openFigure(
+        m_table,
+        [this] {
+            auto *figure = new ftable;
+            connect(figure, &ftable::generalPropertiesRequested, this, &Main::openConnect);
+            return figure;
+        },
+        Placement::Corner);
+}
+
+void Main::openConfig()
+{
+    openFigure(m_config, [] { return new fconfig; }, Placement::Corner);
+}
+
+void Main::openConnect()
+{
+    openFigure(m_connect, [] { return new fconnect; }, Placement::WhereTheWindowSystemPuts);
+}
+
+void Main::showAbout()
+{
+    showAboutMessage(this);
+}
+
+void Main::tick()
+{
+    const QDateTime now = m_now();
+    m_statusStrip->dateLabel()->setText(clockDateText(now.date()));
+    m_statusStrip->timeLabel()->setText(clockTimeText(now.time()));
+    m_timer->start(millisecondsToNextTick(now.time()));
+}
+
+void Main::closeEvent(QCloseEvent *event)
+{
+    m_timer->stop();
+    m_childArea->closeAllSubWindows();
+    event->accept();
+}

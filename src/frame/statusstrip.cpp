@@ -1,0 +1,31 @@
+#include "frame/statusstrip.h"
+
+#include "common/controls.h"
+
+namespace {
+
+constexpr FontSpec boldSans{Fonts::msSansSerif, 8.25, true, false};
+
+// Label4 is wider than designed: the substitute face needs 1110 twips for a
+// twelve-hour time such as "12:59:59 PM".
+const LabelSpec labels[] = {
+    {"Label2", QStringLiteral("the Orbalis authors, 12-2026"), {7035, 0, 2010, 225}, boldSans},
+    {"Label5", QStringLiteral("Date:"), {9345, 0, 435, 225}, boldSans},
+    {"Label3", QString(), {9765, 0, 855, 225}, Fonts::defaultFont},
+    {"Label6", QStringLiteral("Time:"), {10605, 0, 540, 225}, boldSans},
+    {"Label4", QString(), {11130, 0, 1110, 225}, Fonts::defaultFont},
+};
+
+}
+
+StatusStrip::StatusStrip(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Picture1"));
+    setFixedHeight(twipsToPixels(heightTwips));
+    setBackground(this, Colours::panelGrey);
+    for (const LabelSpec &spec : labels)
+        addLabel(this, spec);
+    addLine(this, "Line3", {{{9240, 0}, {9240, 315}}});
+    m_date = findChild<QLabel *>(QStringLiteral("Label3"));
+    m_time = findChild<QLabel *>(QStringLiteral("Label4"));
+}
