@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+// The separators that number text is read and written with. The model never
+// reads the locale itself: callers hand in the user's settings, or the fixed
+// form in which the catalogue writes its masses.
+struct NumberSeparators
+{
+    QString decimal;
+    QString group; // empty: no grouping separator is accepted
+
+    static NumberSeparators of(const QLocale &locale = QLocale());
+    // The catalogue's own form: decimal comma, no grouping.
+    static NumberSeparators catalogue();
+};
+
+// Text to number: the decimal separator marks the fraction, the grouping
+// separator is accepted anywhere among the digits and ignored, surrounding
+// blanks are ignored. Digits and the minus sign are ASCII whatever the locale.
+std::optional<double> readNumber(const QString &text, const NumberSeparators &separators);
+
+// As readNumber, but a text that is not a number is a TypeMismatch failure.
+double toNumber(const QString &text, const NumberSeparators &separators = NumberSeparators::of());
+
+// Number to text: at most 15 significant digits, no grouping, trailing zeros of
+// the fraction dropped, no separator for a whole value; an exponent form for
+// magnitudes of 1e15 and more or below 1e-4.
+QString toNumberText(double value, const NumberSeparators &separators = NumberSeparators::of());
