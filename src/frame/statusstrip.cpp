@@ -6,14 +6,15 @@ namespace {
 
 constexpr FontSpec boldSans{Fonts::msSansSerif, 8.25, true, false};
 
-// Label4 is wider than designed: the substitute face needs 1110 twips for a
-// twelve-hour time such as "12:59:59 PM".
+// Two boxes are wider than designed, since the substitute face is wider than the
+// original: the credit line grows to the left, keeping its right edge, and the
+// time grows to the right, to hold a twelve-hour time such as "12:58:58 PM".
 const LabelSpec labels[] = {
-    {"Label2", QStringLiteral("the Orbalis authors, 12-2026"), {7035, 0, 2010, 225}, boldSans},
+    {"Label2", QStringLiteral("the Orbalis authors, Dec 2026"), {6525, 0, 2520, 225}, boldSans},
     {"Label5", QStringLiteral("Date:"), {9345, 0, 435, 225}, boldSans},
     {"Label3", QString(), {9765, 0, 855, 225}, Fonts::defaultFont},
     {"Label6", QStringLiteral("Time:"), {10605, 0, 540, 225}, boldSans},
-    {"Label4", QString(), {11130, 0, 1110, 225}, Fonts::defaultFont},
+    {"Label4", QString(), {11130, 0, 1005, 225}, Fonts::defaultFont},
 };
 
 }

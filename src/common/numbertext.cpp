@@ -1,0 +1,188 @@
+#include "common/numbertext.h"
+
+#include "common/failure.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+NumberSeparators NumberSeparators::of(const QLocale &locale)
+{
+    return {locale.decimalPoint(), locale.groupSeparator()};
+}
+
+NumberSeparators NumberSeparators::catalogue()
+{
+    return {QStringLiteral(","), QString()};
+}
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c.isSpace();
+}
+
+// Locales that group with a no-break or thin space are typed with a plain space;
+// all of these count as the grouping separator there.
+bool isSpaceLike(const QString &separator)
+{
+    return separator.size() == 1 && separator.at(0).isSpace();
+}
+
+bool isGroupAt(QStringView text, qsizetype at, const NumberSeparators &separators)
+{
+    if (separators.group.isEmpty())
+        return false;
+    if (isSpaceLike(separators.group))
+        return text.at(at) == u' ' || text.at(at) == u'\u00a0' || text.at(at) == u'\u202f'
+            || text.at(at) == u'\u2009';
+    return text.mid(at).startsWith(separators.group);
+}
+
+// Digits with a '.' for the fraction, converted independently of the C locale.
+std::optional<double> convertPlainDigits(const std::string &digits, bool negative,
+                                         bool fractionOnly)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (end != digits.data() + digits.size())
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range) {
+        // Too small to tell from zero is zero; too large for a double is no number.
+        if (!fractionOnly)
+            return std::nullopt;
+        value = 0;
+    } else if (error != std::errc()) {
+        return std::nullopt;
+    }
+    return negative ? -value : value;
+}
+
+}
+
+std::optional<double> readNumber(const QString &text, const NumberSeparators &separators)
+{
+    const QStringView view(text);
+    qsizetype at = 0;
+    qsizetype end = view.size();
+    while (at < end && isBlank(view.at(at)))
+        ++at;
+    while (end > at && isBlank(view.at(end - 1)))
+        --end;
+    const QStringView body = view.mid(at, end - at);
+
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < body.size() && (body.at(i) == u'-' || body.at(i) == u'+')) {
+        negative = body.at(i) == u'-';
+        ++i;
+    }
+
+    std::string digits;
+    digits.reserve(std::size_t(body.size()) + 2);
+    bool seenDecimal = false;
+    bool seenDigit = false;
+    bool nonZeroBeforeDecimal = false;
+    while (i < body.size()) {
+        const QChar c = body.at(i);
+        if (c >= u'0' && c <= u'9') {
+            digits.push_back(char(c.unicode()));
+            seenDigit = true;
+            if (!seenDecimal && c != u'0')
+                nonZeroBeforeDecimal = true;
+            ++i;
+        } else if (!separators.decimal.isEmpty() && body.mid(i).startsWith(separators.decimal)) {
+            if (seenDecimal)
+                return std::nullopt;
+            seenDecimal = true;
+            digits.push_back('.');
+            i += separators.decimal.size();
+        } else if (isGroupAt(body, i, separators)) {
+            i += isSpaceLike(separators.group) ? 1 : separators.group.size();
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!seenDigit)
+        return std::nullopt;
+    if (digits.front() == '.')
+        digits.insert(digits.begin(), '0');
+    return convertPlainDigits(digits, negative, !nonZeroBeforeDecimal);
+}
+
+double toNumber(const QString &text, const NumberSeparators &separators)
+{
+    if (const auto value = readNumber(text, separators))
+        return *value;
+    throw TypeMismatch(text);
+}
+
+namespace {
+
+constexpr int significantDigits = 15;
+
+QString exponentForm(const std::string &mantissa, int exponent, bool negative,
+                     const QString &decimal)
+{
+    QString text = negative ? QStringLiteral("-") : QString();
+    text += QLatin1Char(mantissa.front());
+    if (mantissa.size() > 1)
+        text += decimal + QLatin1String(mantissa.data() + 1, qsizetype(mantissa.size() - 1));
+    text += exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
+    text += QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
+    return text;
+}
+
+QString positionalForm(const std::string &mantissa, int exponent, bool negative,
+                       const QString &decimal)
+{
+    std::string whole;
+    std::string fraction;
+    if (exponent >= 0) {
+        const std::size_t wholeDigits = std::size_t(exponent) + 1;
+        whole = mantissa.substr(0, wholeDigits);
+        whole.append(wholeDigits > whole.size() ? wholeDigits - whole.size() : 0, '0');
+        if (mantissa.size() > wholeDigits)
+            fraction = mantissa.substr(wholeDigits);
+    } else {
+        whole = "0";
+        fraction = std::string(std::size_t(-exponent - 1), '0') + mantissa;
+    }
+    QString text = negative ? QStringLiteral("-") : QString();
+    text += QLatin1String(whole.data(), qsizetype(whole.size()));
+    if (!fraction.empty())
+        text += decimal + QLatin1String(fraction.data(), qsizetype(fraction.size()));
+    return text;
+}
+
+}
+
+QString toNumberText(double value, const NumberSeparators &separators)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
+    if (value == 0)
+        return QStringLiteral("0");
+
+    // Scientific form with 15 significant digits rounds correctly; the digits and
+    // the exponent of the rounded value then decide the form.
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::scientific, significantDigits - 1);
+    const std::string scientific(buffer, result.ptr);
+    const std::size_t e = scientific.find('e');
+    std::string mantissa = scientific.substr(0, 1);
+    if (e > 2)
+        mantissa += scientific.substr(2, e - 2);
+    const int exponent = std::stoi(scientific.substr(e + 1));
+    while (mantissa.size() > 1 && mantissa.back() == '0')
+        mantissa.pop_back();
+
+    const bool negative = value < 0;
+    if (exponent >= significantDigits || exponent < -4)
+        return exponentForm(mantissa, exponent, negative, separators.decimal);
+    return positionalForm(mantissa, exponent, negative, separators.decimal);
+}

@@ -1,0 +1,213 @@
+#include "common/failure.h"
+#include "common/numbertext.h"
+
+#include <QTest>
+#include <cmath>
+#include <limits>
+
+using MaybeNumber = std::optional<double>;
+Q_DECLARE_METATYPE(MaybeNumber)
+
+class tst_NumberText : public QObject
+{
+    Q_OBJECT
+private slots:
+    void localeSeparators_data();
+    void localeSeparators();
+    void readNumber_data();
+    void readNumber();
+    void toNumberFailsWithTypeMismatch();
+    void toNumberText_data();
+    void toNumberText();
+    void toNumberTextUnusualValues();
+    void roundTripKeeps15Digits();
+    void defaultsFollowTheDefaultLocale();
+};
+
+void tst_NumberText::localeSeparators_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("group");
+    QTest::newRow("sv_SE") << "sv_SE" << "," << QStringLiteral("\u00a0");
+    QTest::newRow("en_US") << "en_US" << "." << ",";
+    QTest::newRow("de_DE") << "de_DE" << "," << ".";
+}
+
+void tst_NumberText::localeSeparators()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, decimal);
+    QFETCH(QString, group);
+    const NumberSeparators separators = NumberSeparators::of(QLocale(locale));
+    QCOMPARE(separators.decimal, decimal);
+    QCOMPARE(separators.group, group);
+}
+
+void tst_NumberText::readNumber_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<MaybeNumber>("expected");
+    const MaybeNumber none;
+    const auto row = [](const char *locale, const QString &text, MaybeNumber expected) {
+        QTest::addRow("%s \"%s\"", locale, qPrintable(text)) << locale << text << expected;
+    };
+
+    row("sv_SE", "15,9994", 15.9994);
+    row("sv_SE", "0", 0.0);
+    row("sv_SE", "222", 222.0);
+    row("sv_SE", "  12,5\t", 12.5);
+    row("sv_SE", "-3,25", -3.25);
+    row("sv_SE", "+3,25", 3.25);
+    row("sv_SE", ",5", 0.5);
+    row("sv_SE", "5,", 5.0);
+    row("sv_SE", QStringLiteral("1\u00a0234,5"), 1234.5);
+    row("sv_SE", "1 234,5", 1234.5);
+    row("sv_SE", QStringLiteral("1\u202f234"), 1234.0);
+    row("sv_SE", "15.9994", none);
+    row("sv_SE", QStringLiteral("\u22123"), none);
+    row("sv_SE", "1,2,3", none);
+
+    row("en_US", "15.9994", 15.9994);
+    row("en_US", "15,9994", 159994.0);
+    row("en_US", "1,2,3.4,5", 12345.0 / 10);
+    row("en_US", "-1,000", -1000.0);
+    row("en_US", "1 000", none);
+    row("en_US", "1.2.3", none);
+
+    row("de_DE", "15,9994", 15.9994);
+    row("de_DE", "1.234,5", 1234.5);
+    row("de_DE", "1.2.3", 123.0);
+    row("de_DE", "15.9994", 159994.0);
+
+    row("en_US", "", none);
+    row("en_US", "   ", none);
+    row("en_US", "-", none);
+    row("en_US", ".", none);
+    row("en_US", ",", none);
+    row("en_US", "- 5", none);
+    row("en_US", "--5", none);
+    row("en_US", "5-", none);
+    row("en_US", "1e5", none);
+    row("en_US", "0x10", none);
+    row("en_US", "inf", none);
+    row("en_US", "NaN", none);
+    row("en_US", "12abc", none);
+    row("en_US", QStringLiteral("\u0661\u0662"), none);
+    row("en_US", QString(400, '9'), none);
+    row("en_US", "0." + QString(400, '0') + "1", 0.0);
+}
+
+void tst_NumberText::readNumber()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(MaybeNumber, expected);
+    QCOMPARE(::readNumber(text, NumberSeparators::of(QLocale(locale))), expected);
+}
+
+void tst_NumberText::toNumberFailsWithTypeMismatch()
+{
+    const NumberSeparators swedish = NumberSeparators::of(QLocale(QStringLiteral("sv_SE")));
+    QCOMPARE(toNumber(QStringLiteral("15,9994"), swedish), 15.9994);
+    try {
+        toNumber(QStringLiteral("Atomic mass"), swedish);
+        QFAIL("no failure");
+    } catch (const TypeMismatch &failure) {
+        QVERIFY(failure.message().startsWith(QStringLiteral("Type mismatch")));
+        QVERIFY(failure.message().contains(QStringLiteral("\"Atomic mass\"")));
+    }
+}
+
+void tst_NumberText::toNumberText_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char *locale, double value, const char *expected) {
+        QTest::addRow("%s %s", locale, expected) << locale << value << QString::fromUtf8(expected);
+    };
+
+    row("sv_SE", 0.0, "0");
+    row("sv_SE", -0.0, "0");
+    row("sv_SE", 222.0, "222");
+    row("sv_SE", 444.0, "444");
+    row("sv_SE", 15.9994, "15,9994");
+    row("sv_SE", 15.9994 + 1.00794 * 2, "18,01528");
+    row("sv_SE", 1.00794 + 1.00794, "2,01588");
+    row("sv_SE", 0.1 + 0.2, "0,3");
+    row("sv_SE", -2.5, "-2,5");
+    row("sv_SE", 1234567.0, "1234567");
+    row("sv_SE", 2.50, "2,5");
+    row("sv_SE", 123456789.123456789, "123456789,123457");
+    row("sv_SE", 999999999999999.0, "999999999999999");
+    row("sv_SE", 9999999999999999.0, "1E+16");
+    row("sv_SE", 1e15, "1E+15");
+    row("sv_SE", -1.5e15, "-1,5E+15");
+    row("sv_SE", 1.23456789012345678e20, "1,23456789012346E+20");
+    row("sv_SE", 1e-4, "0,0001");
+    row("sv_SE", 0.000123, "0,000123");
+    row("sv_SE", 9.9999e-5, "9,9999E-05");
+    row("sv_SE", 1.5e-300, "1,5E-300");
+    row("sv_SE", std::numeric_limits<double>::max(), "1,79769313486232E+308");
+    row("sv_SE", std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324");
+
+    row("en_US", 15.9994, "15.9994");
+    row("en_US", 159994.0, "159994");
+    row("en_US", -0.5, "-0.5");
+    row("en_US", 1.5e15, "1.5E+15");
+
+    row("de_DE", 1234.5, "1234,5");
+    row("de_DE", -0.001, "-0,001");
+}
+
+void tst_NumberText::toNumberText()
+{
+    QFETCH(QString, locale);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(::toNumberText(value, NumberSeparators::of(QLocale(locale))), expected);
+}
+
+void tst_NumberText::toNumberTextUnusualValues()
+{
+    const NumberSeparators separators = NumberSeparators::catalogue();
+    QCOMPARE(::toNumberText(std::nan(""), separators), QStringLiteral("NaN"));
+    QCOMPARE(::toNumberText(HUGE_VAL, separators), QStringLiteral("Infinity"));
+    QCOMPARE(::toNumberText(-HUGE_VAL, separators), QStringLiteral("-Infinity"));
+    QVERIFY(!::readNumber(QStringLiteral("Infinity"), separators));
+}
+
+void tst_NumberText::roundTripKeeps15Digits()
+{
+    // Text written in one locale reads back to the same 15-digit value, whole
+    // sums carry no separator, and the catalogue's form is the Swedish one.
+    const NumberSeparators catalogue = NumberSeparators::catalogue();
+    QCOMPARE(catalogue.decimal, QStringLiteral(","));
+    QVERIFY(catalogue.group.isEmpty());
+    QCOMPARE(::readNumber(QStringLiteral("1.000"), catalogue), std::nullopt);
+    for (const char *name : {"sv_SE", "en_US", "de_DE"}) {
+        const NumberSeparators separators = NumberSeparators::of(QLocale(QString::fromLatin1(name)));
+        for (double value : {15.9994, 18.01528, -0.000123456789012345, 123456789012345.0, 2.5e200}) {
+            const QString text = ::toNumberText(value, separators);
+            QVERIFY2(!text.contains(separators.group) || separators.group.isEmpty(), qPrintable(text));
+            const double back = *::readNumber(text, separators);
+            QCOMPARE(::toNumberText(back, separators), text);
+            QVERIFY(std::fabs(back - value) <= std::fabs(value) * 1e-14);
+        }
+    }
+}
+
+void tst_NumberText::defaultsFollowTheDefaultLocale()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    const double sum = toNumber(QStringLiteral("1.000,5")) + 1;
+    const QString text = ::toNumberText(sum);
+    QLocale::setDefault(before);
+    QCOMPARE(text, QStringLiteral("1001,5"));
+}
+
+QTEST_GUILESS_MAIN(tst_NumberText)
+#include "tst_numbertext.moc"

@@ -1,0 +1,207 @@
+#include "elements/catalogue.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <map>
+#include <set>
+#include <utility>
+
+Q_DECLARE_METATYPE(ElementClass)
+
+class tst_catalogue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void numbersRunFromOneToTheLast();
+    void everyPlaceHoldsOneTile();
+    void classesAndRowsHoldTheirCounts();
+    void textsHaveTheirShapes();
+    void massesWithoutSeparatorAreTheMassNumbers();
+    void recordsAtTheEdges_data();
+    void recordsAtTheEdges();
+    void sharedMassTexts_data();
+    void sharedMassTexts();
+    void classColours_data();
+    void classColours();
+};
+
+void tst_catalogue::numbersRunFromOneToTheLast()
+{
+    const auto &records = ElementCatalogue::records();
+    QCOMPARE(int(records.size()), 111);
+    for (int i = 0; i < int(records.size()); ++i)
+        QCOMPARE(records[i].numberText(), QString::number(i + 1));
+}
+
+void tst_catalogue::everyPlaceHoldsOneTile()
+{
+    std::set<std::pair<char, int>> places;
+    for (const ElementRecord &record : ElementCatalogue::records()) {
+        const bool detached = record.row == 'L' || record.row == 'A';
+        QVERIFY2(detached || (record.row >= '1' && record.row <= '7'), record.number);
+        QVERIFY2(record.column >= (detached ? 4 : 1), record.number);
+        QVERIFY2(record.column <= (detached ? 17 : 18), record.number);
+        QVERIFY2(places.insert({record.row, record.column}).second, record.number);
+    }
+}
+
+void tst_catalogue::classesAndRowsHoldTheirCounts()
+{
+    std::map<ElementClass, int> perClass;
+    std::map<char, int> perRow;
+    for (const ElementRecord &record : ElementCatalogue::records()) {
+        ++perClass[record.elementClass];
+        ++perRow[record.row];
+    }
+    QCOMPARE(perClass[ElementClass::Metal], 87);
+    QCOMPARE(perClass[ElementClass::Metalloid], 7);
+    QCOMPARE(perClass[ElementClass::Nonmetal], 17);
+    const std::map<char, int> rowSizes{{'1', 2},  {'2', 8},  {'3', 8},  {'4', 18}, {'5', 18},
+                                       {'6', 18}, {'7', 11}, {'L', 14}, {'A', 14}};
+    QCOMPARE(perRow, rowSizes);
+}
+
+void tst_catalogue::textsHaveTheirShapes()
+{
+    const QRegularExpression symbol(QStringLiteral("^([A-Z][a-z]?|--)$"));
+    const QRegularExpression mass(QStringLiteral("^[1-9][0-9]*(,[0-9]+)?$"));
+    const QSet<QString> states{"Gas", "Liquid", "Solid", "Not in nature", "Not available"};
+    for (const ElementRecord &record : ElementCatalogue::records()) {
+        QVERIFY2(symbol.match(record.symbolText()).hasMatch(), record.number);
+        QVERIFY2(mass.match(record.massText()).hasMatch(), record.number);
+        QVERIFY2(states.contains(record.stateText()), record.number);
+        QVERIFY2(!record.nameText().isEmpty(), record.number);
+    }
+}
+
+void tst_catalogue::massesWithoutSeparatorAreTheMassNumbers()
+{
+    const QSet<int> wholeNumbers{43, 61, 84, 85, 86, 87, 88, 89};
+    for (const ElementRecord &record : ElementCatalogue::records()) {
+        const int number = record.numberText().toInt();
+        const bool whole = wholeNumbers.contains(number) || number >= 93;
+        QVERIFY2(record.massText().contains(QLatin1Char(',')) != whole, record.number);
+    }
+}
+
+void tst_catalogue::recordsAtTheEdges_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("mass");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<ElementClass>("elementClass");
+    QTest::addColumn<char>("row");
+    QTest::addColumn<int>("column");
+
+    const auto M = ElementClass::Metal;
+    const auto D = ElementClass::Metalloid;
+    const auto N = ElementClass::Nonmetal;
+    auto row = [](int number, const char *symbol, const char *name, const char *mass,
+                  const char *state, ElementClass elementClass, char tableRow, int column) {
+        QTest::addRow("%d %s", number, symbol)
+            << number << QString(symbol) << QString(name) << QString(mass) << QString(state)
+            << elementClass << tableRow << column;
+    };
+    row(1, "H", "Hydrogen", "1,00794", "Gas", N, '1', 1);
+    row(2, "He", "Helium", "4,002602", "Gas", N, '1', 18);
+    row(4, "Be", "Berylium", "9,012182", "Solid", M, '2', 2);
+    row(5, "B", "Boron", "10,811", "Solid", D, '2', 13);
+    row(12, "Mg", "Magnesium", "24,3050", "Solid", M, '3', 2);
+    row(13, "Al", "Aluminium", "26,981539", "Solid", M, '3', 13);
+    row(16, "S", "Sulphur", "32,066", "Solid", N, '3', 16);
+    row(27, "Co", "Cobalt", "58,93320", "Solid", M, '4', 9);
+    row(31, "Ga", "Gallium", "69,723", "Solid", M, '4', 13);
+    row(35, "Br", "Bromine", "79,904", "Liquid", N, '4', 17);
+    row(36, "Kr", "Krypton", "83,80", "Gas", N, '4', 18);
+    row(43, "Tc", "Technetium", "98", "Solid", M, '5', 7);
+    row(49, "In", "Indium", "114,82", "Solid", M, '5', 13);
+    row(50, "Sn", "Tin", "118,710", "Solid", M, '5', 14);
+    row(54, "Xe", "Xenon", "131,29", "Gas", N, '5', 18);
+    row(55, "Cs", "Cesium", "132,9054", "Solid", M, '6', 1);
+    row(57, "La", "Lanthanum", "138,91", "Solid", M, '6', 3);
+    row(58, "Ce", "Cerium", "140,115", "Solid", M, 'L', 4);
+    row(71, "Lu", "Lutetium", "174,967", "Solid", M, 'L', 17);
+    row(72, "Hf", "Hafnium", "178,49", "Solid", M, '6', 4);
+    row(80, "Hg", "Mercury", "200,59", "Liquid", M, '6', 12);
+    row(82, "Pb", "Lead", "207,19", "Solid", M, '6', 14);
+    row(83, "Bi", "Bismuth", "208,980", "Solid", M, '6', 15);
+    row(84, "Po", "Polonium", "209", "Solid", M, '6', 16);
+    row(85, "At", "Astatine", "210", "Solid", D, '6', 17);
+    row(86, "Rn", "Radon", "222", "Gas", N, '6', 18);
+    row(89, "Ac", "Actinium", "227", "Solid", M, '7', 3);
+    row(90, "Th", "Thorium", "232,0381", "Solid", M, 'A', 4);
+    row(93, "Np", "Neptunium", "237", "Not in nature", M, 'A', 7);
+    row(103, "Lr", "Lawrencium", "262", "Not in nature", M, 'A', 17);
+    row(104, "Rf", "Rutherfordium", "261", "Not in nature", M, '7', 4);
+    row(105, "Ha", "Hahnium", "262", "Not in nature", M, '7', 5);
+    row(107, "Ns", "Niels-Bohrium", "262", "Not in nature", M, '7', 7);
+    row(109, "Mt", "Meitnerium", "266", "Not in nature", M, '7', 9);
+    row(110, "--", "No name", "269", "Not available", M, '7', 10);
+    row(111, "--", "No name", "272", "Not available", M, '7', 11);
+}
+
+void tst_catalogue::recordsAtTheEdges()
+{
+    QFETCH(int, number);
+    const ElementRecord &record = ElementCatalogue::records().at(number - 1);
+    QCOMPARE(record.numberText(), QString::number(number));
+    QTEST(record.symbolText(), "symbol");
+    QTEST(record.nameText(), "name");
+    QTEST(record.massText(), "mass");
+    QTEST(record.stateText(), "state");
+    QTEST(record.elementClass, "elementClass");
+    QTEST(record.row, "row");
+    QTEST(record.column, "column");
+}
+
+void tst_catalogue::sharedMassTexts_data()
+{
+    QTest::addColumn<QString>("mass");
+    QTest::addColumn<QStringList>("numbers");
+    QTest::newRow("262") << QString("262") << QStringList{"103", "105", "107"};
+    QTest::newRow("247") << QString("247") << QStringList{"96", "97"};
+}
+
+void tst_catalogue::sharedMassTexts()
+{
+    QFETCH(QString, mass);
+    QStringList holders;
+    for (const ElementRecord &record : ElementCatalogue::records()) {
+        if (record.massText() == mass)
+            holders << record.numberText();
+    }
+    QTEST(holders, "numbers");
+}
+
+void tst_catalogue::classColours_data()
+{
+    QTest::addColumn<ElementClass>("elementClass");
+    QTest::addColumn<QString>("legend");
+    QTest::addColumn<int>("red");
+    QTest::addColumn<int>("green");
+    QTest::addColumn<int>("blue");
+    QTest::addColumn<uint>("stored");
+    QTest::newRow("metal") << ElementClass::Metal << "Metal" << 224 << 224 << 224 << 14737632u;
+    QTest::newRow("metalloid") << ElementClass::Metalloid << "Metalloid" << 192 << 192 << 255
+                               << 16761024u;
+    QTest::newRow("nonmetal") << ElementClass::Nonmetal << "Nonmetal" << 255 << 192 << 128
+                              << 8438015u;
+}
+
+void tst_catalogue::classColours()
+{
+    QFETCH(ElementClass, elementClass);
+    const Rgb colour = colourOf(elementClass);
+    QTEST(legendTextOf(elementClass), "legend");
+    QTEST(int(colour.red), "red");
+    QTEST(int(colour.green), "green");
+    QTEST(int(colour.blue), "blue");
+    QTEST(uint(colour.storedValue()), "stored");
+}
+
+QTEST_GUILESS_MAIN(tst_catalogue)
+#include "tst_catalogue.moc"

@@ -1,0 +1,105 @@
+#include "common/failure.h"
+#include "frame/application.h"
+#include "frame/frame.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTimer>
+#include <QtTest>
+#include <cstdio>
+
+// The end of the program is only seen from outside it: each case runs this test
+// program again as a child that plays the part of the real program.
+static const char *roleVariable = "ORBALIS_TEST_CHILD";
+
+// Writes the text of any modal box to standard output and dismisses it, as a
+// user reading it would.
+static void dismissMessageBoxes(QApplication &application)
+{
+    auto *watcher = new QTimer(&application);
+    QObject::connect(watcher, &QTimer::timeout, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            std::printf("box: %s\n", qPrintable(box->text()));
+            std::fflush(stdout);
+            box->accept();
+        }
+    });
+    watcher->start(20);
+}
+
+static int runChild(const QByteArray &role, int argc, char **argv)
+{
+    OrbalisApplication application(argc, argv);
+    Main frame;
+    frame.show();
+    dismissMessageBoxes(application);
+    if (role == "failure") {
+        QTimer::singleShot(0, [] { throw TypeMismatch(QStringLiteral("abc"), "econf.db"); });
+    } else if (role == "exit") {
+        QTimer::singleShot(0, [&] {
+            frame.openTable();
+            frame.openConnect();
+            std::printf("figures open: %lld\n", qlonglong(frame.childArea()->subWindowList().size()));
+            frame.findChild<QAction *>(QStringLiteral("um_exit"))->trigger();
+        });
+    }
+    return application.exec();
+}
+
+class FailurePathTest : public QObject
+{
+    Q_OBJECT
+
+    struct Outcome
+    {
+        int exitCode;
+        QString output;
+    };
+
+    Outcome runAsChild(const QByteArray &role)
+    {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(roleVariable, role);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        if (!child.waitForFinished(30000)) {
+            child.kill();
+            return {-1, QStringLiteral("child did not end")};
+        }
+        return {child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -2,
+                QString::fromLocal8Bit(child.readAll())};
+    }
+
+private slots:
+    void failureIsNamedAndEndsTheProgram()
+    {
+        const Outcome outcome = runAsChild("failure");
+        QVERIFY2(outcome.output.contains("box: Type mismatch in econf.db"), qPrintable(outcome.output));
+        QVERIFY2(outcome.output.contains("\"abc\" is not a number"), qPrintable(outcome.output));
+        QCOMPARE(outcome.exitCode, OrbalisApplication::failureExitStatus);
+    }
+
+    void exitClosesEverythingWithStatusZero()
+    {
+        const Outcome outcome = runAsChild("exit");
+        QVERIFY2(outcome.output.contains("figures open: 2"), qPrintable(outcome.output));
+        QVERIFY2(!outcome.output.contains("box:"), qPrintable(outcome.output));
+        QCOMPARE(outcome.exitCode, 0);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    const QByteArray role = qgetenv(roleVariable);
+    if (!role.isEmpty())
+        return runChild(role, argc, argv);
+    QApplication application(argc, argv);
+    FailurePathTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_failurepath.moc"
