@@ -2,6 +2,7 @@
 
 #include "common/failure.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -40,9 +41,10 @@ bool isGroupAt(QStringView text, qsizetype at, const NumberSeparators &separator
     return text.mid(at).startsWith(separators.group);
 }
 
-// Digits with a '.' for the fraction, converted independently of the C locale.
+// Digits with a '.' for the fraction and an 'e' exponent, converted independently
+// of the C locale. `magnitude` is the decimal exponent of the leading digit.
 std::optional<double> convertPlainDigits(const std::string &digits, bool negative,
-                                         bool fractionOnly)
+                                         long long magnitude)
 {
     double value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -50,13 +52,35 @@ std::optional<double> convertPlainDigits(const std::string &digits, bool negativ
         return std::nullopt;
     if (error == std::errc::result_out_of_range) {
         // Too small to tell from zero is zero; too large for a double is no number.
-        if (!fractionOnly)
+        if (magnitude >= 0)
             return std::nullopt;
         value = 0;
     } else if (error != std::errc()) {
         return std::nullopt;
     }
     return negative ? -value : value;
+}
+
+// An exponent as this program writes it ("E+15", "E-05"), so that its own
+// texts read back; kept within bounds far beyond any double.
+std::optional<long long> readExponent(QStringView text)
+{
+    qsizetype i = 1;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+')) {
+        negative = text.at(i) == u'-';
+        ++i;
+    }
+    if (i == text.size())
+        return std::nullopt;
+    long long exponent = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        exponent = std::min(exponent * 10 + (c.unicode() - u'0'), 1000000LL);
+    }
+    return negative ? -exponent : exponent;
 }
 
 }
@@ -80,17 +104,23 @@ std::optional<double> readNumber(const QString &text, const NumberSeparators &se
     }
 
     std::string digits;
-    digits.reserve(std::size_t(body.size()) + 2);
+    digits.reserve(std::size_t(body.size()) + 24);
     bool seenDecimal = false;
     bool seenDigit = false;
-    bool nonZeroBeforeDecimal = false;
+    long long wholeDigits = 0;      // significant digits before the separator
+    long long leadingFraction = 0;  // zeros after the separator before the first other digit
+    bool seenSignificant = false;
+    long long exponent = 0;
     while (i < body.size()) {
         const QChar c = body.at(i);
         if (c >= u'0' && c <= u'9') {
             digits.push_back(char(c.unicode()));
             seenDigit = true;
-            if (!seenDecimal && c != u'0')
-                nonZeroBeforeDecimal = true;
+            seenSignificant = seenSignificant || c != u'0';
+            if (!seenDecimal && seenSignificant)
+                ++wholeDigits;
+            else if (seenDecimal && !seenSignificant)
+                ++leadingFraction;
             ++i;
         } else if (!separators.decimal.isEmpty() && body.mid(i).startsWith(separators.decimal)) {
             if (seenDecimal)
@@ -100,6 +130,12 @@ std::optional<double> readNumber(const QString &text, const NumberSeparators &se
             i += separators.decimal.size();
         } else if (isGroupAt(body, i, separators)) {
             i += isSpaceLike(separators.group) ? 1 : separators.group.size();
+        } else if (seenDigit && (c == u'E' || c == u'e')) {
+            const auto read = readExponent(body.mid(i));
+            if (!read)
+                return std::nullopt;
+            exponent = *read;
+            break;
         } else {
             return std::nullopt;
         }
@@ -108,7 +144,9 @@ std::optional<double> readNumber(const QString &text, const NumberSeparators &se
         return std::nullopt;
     if (digits.front() == '.')
         digits.insert(digits.begin(), '0');
-    return convertPlainDigits(digits, negative, !nonZeroBeforeDecimal);
+    digits += 'e' + std::to_string(exponent);
+    const long long magnitude = (wholeDigits > 0 ? wholeDigits - 1 : -leadingFraction - 1) + exponent;
+    return convertPlainDigits(digits, negative, magnitude);
 }
 
 double toNumber(const QString &text, const NumberSeparators &separators)

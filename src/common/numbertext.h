@@ -19,7 +19,10 @@ struct NumberSeparators
 
 // Text to number: the decimal separator marks the fraction, the grouping
 // separator is accepted anywhere among the digits and ignored, surrounding
-// blanks are ignored. Digits and the minus sign are ASCII whatever the locale.
+// blanks are ignored. Digits and the sign ('-' or '+') are ASCII whatever the
+// locale. Where the locale groups with a no-break or thin space, a plain space
+// groups too. An exponent ("1,5E+15") is read, so that written texts read back.
+// A value beyond the range of a double is no number; one too small is zero.
 std::optional<double> readNumber(const QString &text, const NumberSeparators &separators);
 
 // As readNumber, but a text that is not a number is a TypeMismatch failure.

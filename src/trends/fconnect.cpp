@@ -1,8 +1,97 @@
 #include "trends/fconnect.h"
 
+#include "common/controls.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPixmap>
+#include <array>
+
+namespace {
+
+constexpr TwipsRect frame1Place{105, 105, 4320, 6420};
+constexpr const char *frame1Caption = "General connections within the periods / groups";
+constexpr FontSpec trendCaptionFont{Fonts::msSansSerif, 8.25, true, false};
+constexpr const char *tablePicture = ":/pictures/table.png";
+constexpr int arrowWidthPixels = 2;
+
+struct ArrowSpec
+{
+    const char *name;
+    std::array<LineSegment, 3> segments; // the shaft, then the two strokes of the head
+};
+
+// One trend: a group box inside Frame1, and what it holds, placed from its corner.
+struct TrendSpec
+{
+    const char *boxName;
+    const char *caption;
+    TwipsRect box;
+    const char *imageName;
+    TwipsRect image;
+    std::array<ArrowSpec, 2> arrows;
+    const char *labelName;
+    TwipsRect label;
+    const char *sentence;
+};
+
+const std::array<TrendSpec, 2> trends{{
+    {"Frame2", "Electronegativity", {105, 315, 4110, 2640},
+     "Image1", {525, 315, 2385, 1470},
+     {{{"Line1", {{{{315, 1785}, {315, 420}}, {{315, 420}, {210, 525}}, {{315, 420}, {420, 525}}}}},
+       {"Line2", {{{{420, 1890}, {3045, 1890}}, {{3045, 1890}, {2940, 1785}},
+                   {{3045, 1890}, {2940, 1995}}}}}}},
+     "Label1", {105, 2100, 3795, 435},
+     "Electronegativity generally increases with the group number and decreases with the period "
+     "number."},
+    {"Frame3", "Atomic radii (covalent radii)", {105, 3045, 4110, 3270},
+     "Image2", {525, 420, 2385, 1470},
+     {{{"Line3", {{{{315, 420}, {315, 1995}}, {{210, 1890}, {315, 1995}}, {{420, 1890}, {315, 1995}}}}},
+       {"Line4", {{{{420, 2100}, {3150, 2100}}, {{525, 1995}, {420, 2100}},
+                   {{420, 2100}, {525, 2205}}}}}}},
+     "Label2", {210, 2310, 3165, 750},
+     "Atomic radius generally increase with the period number and decrease with the group number."},
+}};
+
+QGroupBox *addGroupBox(QWidget *parent, const char *name, const QString &caption,
+                       const TwipsRect &rect, const FontSpec &font)
+{
+    auto *box = new QGroupBox(caption, parent);
+    box->setObjectName(QString::fromUtf8(name));
+    // Otherwise assistive tools name a nested box after the box around it.
+    box->setAccessibleName(caption);
+    box->setFont(toQFont(font));
+    place(box, rect);
+    return box;
+}
+
+void addTrend(QWidget *frame, const TrendSpec &trend)
+{
+    QGroupBox *box = addGroupBox(frame, trend.boxName, QString::fromUtf8(trend.caption), trend.box,
+                                 trendCaptionFont);
+    auto *image = new QLabel(box);
+    image->setObjectName(QString::fromUtf8(trend.imageName));
+    image->setPixmap(QPixmap(QString::fromUtf8(tablePicture)));
+    place(image, trend.image);
+    for (const ArrowSpec &arrow : trend.arrows)
+        addLine(box, arrow.name, {arrow.segments.begin(), arrow.segments.end()}, arrowWidthPixels);
+    LabelSpec sentence;
+    sentence.name = trend.labelName;
+    sentence.text = QString::fromUtf8(trend.sentence);
+    sentence.place = trend.label;
+    sentence.wordWrap = true;
+    addLabel(box, sentence);
+}
+
+}
+
 fconnect::fconnect(QWidget *parent)
     : FigureWindow(QStringLiteral("Figure 3 - General connections"), {4545, 6660},
                    QIcon(QStringLiteral(":/icons/fconnect.png")), parent)
 {
     setObjectName(QStringLiteral("fconnect"));
+    QGroupBox *frame1 = addGroupBox(this, "Frame1", QString::fromUtf8(frame1Caption), frame1Place,
+                                    Fonts::defaultFont);
+    for (const TrendSpec &trend : trends)
+        addTrend(frame1, trend);
 }

@@ -2,7 +2,8 @@
 
 #include "common/figurewindow.h"
 
-// Figure 3: the general connections within periods and groups.
+// Figure 3: the general connections within periods and groups. Two trends, each
+// a group box with the table picture, two arrows and a sentence; nothing to click.
 class fconnect : public FigureWindow
 {
     Q_OBJECT

@@ -71,7 +71,7 @@ void tst_NumberText::readNumber_data()
 
     row("en_US", "15.9994", 15.9994);
     row("en_US", "15,9994", 159994.0);
-    row("en_US", "1,2,3.4,5", 12345.0 / 10);
+    row("en_US", "1,2,3.4,5", 123.45);
     row("en_US", "-1,000", -1000.0);
     row("en_US", "1 000", none);
     row("en_US", "1.2.3", none);
@@ -89,7 +89,16 @@ void tst_NumberText::readNumber_data()
     row("en_US", "- 5", none);
     row("en_US", "--5", none);
     row("en_US", "5-", none);
-    row("en_US", "1e5", none);
+    row("en_US", "1e5", 1e5);
+    row("en_US", "1.5E+15", 1.5e15);
+    row("en_US", "2,5E-05", 2.5e-4);
+    row("en_US", "1E", none);
+    row("en_US", "1E+", none);
+    row("en_US", "E5", none);
+    row("en_US", "1E5.5", none);
+    row("en_US", "1E999999999999999999", none);
+    row("en_US", "1E-999999999999999999", 0.0);
+    row("en_US", "0.0001E310", 1e306);
     row("en_US", "0x10", none);
     row("en_US", "inf", none);
     row("en_US", "NaN", none);

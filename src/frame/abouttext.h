@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The About message: sixteen lines, the program's name, version and date, its
+// licence and where to reach its makers.
+QStringList aboutLines();
+
+// The lines joined by single carriage returns, as the message box is given them.
+QString aboutText();
