@@ -37,7 +37,14 @@ std::optional<Rgb> backgroundOf(const QWidget *widget)
 
 QLabel *addLabel(QWidget *parent, const LabelSpec &spec)
 {
-    auto *label = new QLabel(spec.text, parent);
+    auto *label = new QLabel(parent);
+    setUpLabel(label, spec);
+    return label;
+}
+
+void setUpLabel(QLabel *label, const LabelSpec &spec)
+{
+    label->setText(spec.text);
     label->setObjectName(QString::fromUtf8(spec.name));
     label->setFont(toQFont(spec.font));
     label->setAlignment(spec.alignment);
@@ -55,7 +62,6 @@ QLabel *addLabel(QWidget *parent, const LabelSpec &spec)
         label->setLineWidth(1);
     }
     place(label, spec.place);
-    return label;
 }
 
 QPushButton *addButton(QWidget *parent, const ButtonSpec &spec)

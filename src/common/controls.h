@@ -41,6 +41,8 @@ struct LabelSpec
 };
 
 QLabel *addLabel(QWidget *parent, const LabelSpec &spec);
+// As addLabel, for a label made elsewhere, such as one of a QLabel subclass.
+void setUpLabel(QLabel *label, const LabelSpec &spec);
 
 struct ButtonSpec
 {

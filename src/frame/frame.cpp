@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -20,6 +21,20 @@ namespace {
 // The restored geometry of the frame, in twips.
 constexpr TwipsRect restoredPlace{30, 1500, 11910, 6000};
 
+
+// A figure cannot be resized, minimised or maximised: its window menu offers
+// only what it can do.
+void keepOnlyMoveAndClose(QMdiSubWindow *holder)
+{
+    QMenu *menu = holder->systemMenu();
+    if (!menu)
+        return;
+    for (QAction *action : menu->actions()) {
+        const QString text = action->text();
+        if (!text.contains(QLatin1String("Move")) && !text.contains(QLatin1String("Close")))
+            action->setVisible(false);
+    }
+}
 
 }
 
@@ -81,6 +96,16 @@ void Main::createMenus()
     QAction *about = references->addAction(QStringLiteral("&About"), this, &Main::showAbout);
     about->setObjectName(QStringLiteral("umom"));
     about->setShortcut(Qt::Key_F12);
+
+    // As in other multiple-document programs; the frame's menus have no entry for it.
+    auto *closeFigure = new QAction(this);
+    closeFigure->setObjectName(QStringLiteral("closeActiveFigure"));
+    closeFigure->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    connect(closeFigure, &QAction::triggered, this, [this] {
+        if (QMdiSubWindow *active = m_childArea->activeSubWindow())
+            active->close();
+    });
+    addAction(closeFigure);
 }
 
 QMdiSubWindow *Main::openFigure(QPointer<QMdiSubWindow> &slot,
@@ -98,6 +123,7 @@ QMdiSubWindow *Main::openFigure(QPointer<QMdiSubWindow> &slot,
                                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         const QSize outer = figure->outerSizeInTwips();
         holder->setFixedSize(twipsToPixels(outer.width(), outer.height()));
+        keepOnlyMoveAndClose(holder);
         m_childArea->addSubWindow(holder);
         slot = holder;
     }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// What the mass label shows while no element has been selected.
+constexpr const char *unselectedMassText = "Atomic mass";
+
+// One press of "Add atomic masses": the mass now shown plus the sum now shown,
+// as the text of the new sum. The sum is read back from its text every time.
+QString sumAfterAdding(const QString &massShown, const QString &sumShown);

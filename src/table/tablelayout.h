@@ -1,0 +1,37 @@
+#pragma once
+
+#include "common/controls.h"
+#include "elements/catalogue.h"
+
+#include <vector>
+
+// Where everything of the periodic table window stands, in twips from the
+// top-left corner of the group box that fills the window.
+namespace TableLayout {
+
+constexpr TwipsRect frame1Place{105, 0, 10935, 6630};
+constexpr FontSpec frame1Font{Fonts::timesNewRoman, 18, true, false};
+constexpr FontSpec tileFont{Fonts::timesNewRoman, 14.25, true, false};
+constexpr FontSpec buttonFont{Fonts::msSansSerif, 8.25, true, false};
+constexpr TwipsRect text1Place{8925, 4200, 1800, 330};
+
+// A tile's place follows from its row and column on a 420-twip pitch, so the
+// borders of neighbours overlap and read as one line.
+TwipsRect tilePlace(const ElementRecord &record);
+// Symbols, except for the two tiles whose symbol is "--".
+const char *tileName(const ElementRecord &record);
+
+std::vector<LabelSpec> staticLabels();
+std::vector<LabelSpec> legend();
+// Shape1 and the five labels of the info panel, with their initial texts.
+constexpr TwipsRect shape1Place{4725, 525, 1485, 1485};
+LabelSpec nrLabel();
+LabelSpec symbolLabel();
+LabelSpec massLabel();
+LabelSpec namnLabel();
+LabelSpec stateLabel();
+// In the order in which they take focus, which is their column's order.
+std::vector<ButtonSpec> buttons();
+std::vector<LineSegment> separator();
+
+}
