@@ -1,8 +1,135 @@
 #include "atoms/fconfig.h"
 
+#include "atoms/listreader.h"
+#include "common/controls.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr TwipsRect frame1Place{105, 105, 9990, 6735};
+constexpr FontSpec frame1Font{Fonts::timesNewRoman, 18, true, false};
+constexpr TwipsRect shape1Place{210, 420, 9570, 5265};
+constexpr Rgb headingBackground{192, 192, 255};
+constexpr FontSpec headingFont{Fonts::arial, 9.75, true, false};
+constexpr TwipsRect list1Place{210, 1365, 9570, 4335};
+constexpr FontSpec list1Font{Fonts::fixedsys, 9, false, false};
+constexpr Rgb list1Background{224, 224, 224};
+// Where the first character cell starts, from the list's left edge: with cells
+// of 8 pixels, columns 0, 10, 19, 28, 40 and 51 then stand within 3 pixels of
+// the six headings.
+constexpr int list1TextOriginPixels = 9;
+constexpr FontSpec command1Font{Fonts::msSansSerif, 8.25, true, false};
+constexpr TwipsRect command1Place{420, 5985, 1275, 435};
+
+struct HeadingSpec
+{
+    const char *name;
+    const char *text;
+    TwipsRect place;
+};
+
+// All end on the bottom edge 1275; the taller ones wrap and grow upwards.
+constexpr std::array<HeadingSpec, 6> headings{{
+    {"Label1", "Element:", {315, 945, 855, 330}},
+    {"Label2", "Symbol:", {1575, 945, 855, 330}},
+    {"Label3", "Atomic number:", {2625, 735, 855, 540}},
+    {"Label4", "Relative atomic mass:", {3675, 525, 855, 750}},
+    {"Label5", "Atomic Radius (pm):", {5145, 525, 855, 750}},
+    {"Label6", "Electron configuration:", {6510, 945, 2325, 330}},
+}};
+
+struct RuleSpec
+{
+    const char *name;
+    int x;
+    int bottom;
+};
+
+constexpr int rulesTop = 420;
+constexpr std::array<RuleSpec, 5> rules{{
+    {"Line1", 1470, 1365},
+    {"Line2", 2520, 1365},
+    {"Line3", 3570, 1470},
+    {"Line4", 5040, 1365},
+    {"Line5", 6405, 1365},
+}};
+
+// The list of the listing: a list box whose text starts at a set place, so
+// that lines padded with blanks stand under the headings.
+class AtomList : public QListWidget
+{
+public:
+    explicit AtomList(QWidget *parent) : QListWidget(parent)
+    {
+        setFont(toQFont(list1Font));
+        // The style puts the text its focus margin and one pixel inside the frame.
+        const int natural =
+            frameWidth() + style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+        setViewportMargins(std::max(0, list1TextOriginPixels - natural), 0, 0, 0);
+    }
+};
+
+}
+
 fconfig::fconfig(QWidget *parent)
     : FigureWindow(QStringLiteral("Figure 2- Properties of Free Atoms"), {10185, 6945},
-                   QIcon(QStringLiteral(":/icons/fconfig.png")), parent)
+                   QIcon(QStringLiteral(":/icons/fconfig.png")), parent),
+      m_frame(new QGroupBox(QStringLiteral("Properties of Free Atoms"), this))
 {
     setObjectName(QStringLiteral("fconfig"));
+    m_frame->setObjectName(QStringLiteral("Frame1"));
+    m_frame->setAccessibleName(m_frame->title());
+    m_frame->setFont(toQFont(frame1Font));
+    setTextColour(m_frame, Colours::navy);
+    place(m_frame, frame1Place);
+
+    addShape(m_frame, "Shape1", shape1Place, headingBackground);
+    createHeadings();
+    createList();
+    ButtonSpec close{"Command1", QStringLiteral("Close"), command1Place, command1Font};
+    connect(addButton(m_frame, close), &QPushButton::clicked, this, &FigureWindow::closeFigure);
+
+    fillList();
+}
+
+void fconfig::createHeadings()
+{
+    for (const HeadingSpec &heading : headings) {
+        LabelSpec label;
+        label.name = heading.name;
+        label.text = QString::fromUtf8(heading.text);
+        label.place = heading.place;
+        label.font = headingFont;
+        label.background = headingBackground;
+        label.wordWrap = heading.place.height > headings.front().place.height;
+        addLabel(m_frame, label);
+    }
+    for (const RuleSpec &rule : rules)
+        addLine(m_frame, rule.name, {{{rule.x, rulesTop}, {rule.x, rule.bottom}}});
+}
+
+void fconfig::createList()
+{
+    // Made after the rules, so the list covers the end of the third rule that
+    // reaches into it, as a control covers the lines drawn on its container.
+    m_list = new AtomList(m_frame);
+    m_list->setObjectName(QStringLiteral("List1"));
+    setBackground(m_list, list1Background);
+    setTextColour(m_list, Colours::black);
+    // Every line has the same height, which keeps a long list quick to fill.
+    m_list->setUniformItemSizes(true);
+    place(m_list, list1Place);
+}
+
+void fconfig::fillList()
+{
+    m_list->setUpdatesEnabled(false);
+    readListLines([this](const QString &line) { m_list->addItem(line); });
+    m_list->setUpdatesEnabled(true);
 }

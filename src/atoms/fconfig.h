@@ -2,10 +2,25 @@
 
 #include "common/figurewindow.h"
 
-// Figure 2: the properties of free atoms, listed from the data file.
+class QGroupBox;
+class QListWidget;
+
+// Figure 2: the properties of free atoms, listed from the data file under
+// fixed headings. The list is read once, when the window is made; a failure
+// while reading leaves the constructor and takes the program-wide path.
 class fconfig : public FigureWindow
 {
     Q_OBJECT
 public:
     explicit fconfig(QWidget *parent = nullptr);
+
+    QListWidget *list() const { return m_list; }
+
+private:
+    void createHeadings();
+    void createList();
+    void fillList();
+
+    QGroupBox *m_frame;
+    QListWidget *m_list = nullptr;
 };

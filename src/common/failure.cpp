@@ -15,8 +15,8 @@ FileNotFound::FileNotFound(const QString &fileName)
 }
 
 PermissionDenied::PermissionDenied(const QString &fileName)
-    : Failure(QStringLiteral("Permission denied: %1\n\nThe file exists, but the program is not "
-                             "allowed to read it.")
+    : Failure(QStringLiteral("Permission denied: %1\n\nThe name exists, but the program may not "
+                             "read it, or it is a folder rather than a file.")
                   .arg(fileName))
 {
 }
@@ -28,10 +28,17 @@ InputPastEndOfFile::InputPastEndOfFile(const QString &fileName)
 {
 }
 
+// A text from a file may be any length; the message shows its start.
+static QString shortened(const QString &text)
+{
+    constexpr qsizetype longest = 60;
+    return text.size() <= longest ? text : text.left(longest) + QChar(0x2026);
+}
+
 static QString typeMismatchMessage(const QString &text, const QString &fileName)
 {
     const QString where = fileName.isEmpty() ? QString() : QStringLiteral(" in %1").arg(fileName);
-    return QStringLiteral("Type mismatch%1\n\n\"%2\" is not a number.").arg(where, text);
+    return QStringLiteral("Type mismatch%1\n\n\"%2\" is not a number.").arg(where, shortened(text));
 }
 
 TypeMismatch::TypeMismatch(const QString &text, const QString &fileName)

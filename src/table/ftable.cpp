@@ -1,8 +1,145 @@
 #include "table/ftable.h"
 
+#include "common/controls.h"
+#include "table/elementtile.h"
+#include "table/massadder.h"
+#include "table/tablelayout.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+int indexOf(const ElementRecord &record)
+{
+    return int(&record - ElementCatalogue::records().data());
+}
+
+bool readsBefore(const ElementRecord &a, const ElementRecord &b)
+{
+    return lineOf(a.row) != lineOf(b.row) ? lineOf(a.row) < lineOf(b.row) : a.column < b.column;
+}
+
+}
+
 ftable::ftable(QWidget *parent)
     : FigureWindow(QStringLiteral("Figure 1 - Orbalis"), {11055, 6765},
-                   QIcon(QStringLiteral(":/icons/ftable.png")), parent)
+                   QIcon(QStringLiteral(":/icons/ftable.png")), parent),
+      m_frame(new QGroupBox(QStringLiteral("Orbalis"), this))
 {
     setObjectName(QStringLiteral("ftable"));
+    setBackground(this, Colours::panelGrey);
+    m_frame->setObjectName(QStringLiteral("Frame1"));
+    m_frame->setFont(toQFont(TableLayout::frame1Font));
+    setBackground(m_frame, Colours::panelGrey);
+    setTextColour(m_frame, Colours::navy);
+    place(m_frame, TableLayout::frame1Place);
+
+    createInfoPanel();
+    createLabels();
+    createTiles();
+    createButtons();
+    setFocusOrder();
+}
+
+ElementTile *ftable::tileOf(const ElementRecord &record) const
+{
+    return m_tiles.at(indexOf(record));
+}
+
+void ftable::createTiles()
+{
+    for (const ElementRecord &record : ElementCatalogue::records()) {
+        auto *tile = new ElementTile(record, m_frame);
+        connect(tile, &ElementTile::selected, this, &ftable::selectElement);
+        connect(tile, &ElementTile::stepRequested, this, &ftable::stepFrom);
+        m_tiles[indexOf(record)] = tile;
+    }
+    addLine(m_frame, "Line1", TableLayout::separator(), 3);
+}
+
+void ftable::createLabels()
+{
+    for (const LabelSpec &spec : TableLayout::staticLabels())
+        addLabel(m_frame, spec);
+    for (const LabelSpec &spec : TableLayout::legend())
+        addLabel(m_frame, spec);
+}
+
+void ftable::createInfoPanel()
+{
+    m_shape = addShape(m_frame, "Shape1", TableLayout::shape1Place, Colours::panelGrey);
+    m_nr = addLabel(m_frame, TableLayout::nrLabel());
+    m_symbol = addLabel(m_frame, TableLayout::symbolLabel());
+    m_mass = addLabel(m_frame, TableLayout::massLabel());
+    m_namn = addLabel(m_frame, TableLayout::namnLabel());
+    m_state = addLabel(m_frame, TableLayout::stateLabel());
+}
+
+void ftable::createButtons()
+{
+    m_buttons = {addButton(m_frame, TableLayout::command4()),
+                 addButton(m_frame, TableLayout::command1()),
+                 addButton(m_frame, TableLayout::command3()),
+                 addButton(m_frame, TableLayout::command2())};
+    connect(m_buttons[0], &QPushButton::clicked, this, &ftable::generalPropertiesRequested);
+    connect(m_buttons[1], &QPushButton::clicked, this, &ftable::addAtomicMass);
+    connect(m_buttons[2], &QPushButton::clicked, this, &ftable::clearSum);
+    connect(m_buttons[3], &QPushButton::clicked, this, &ftable::closeFigure);
+
+    // Disabled, so only the adder writes it; white and black keep the sum readable.
+    m_sum = new QLineEdit(m_frame);
+    m_sum->setObjectName(QStringLiteral("Text1"));
+    m_sum->setFont(toQFont(Fonts::defaultFont));
+    m_sum->setEnabled(false);
+    setBackground(m_sum, {255, 255, 255});
+    setTextColour(m_sum, Colours::black);
+    place(m_sum, TableLayout::text1Place);
+}
+
+// Tab visits the tiles as they are read, row by row and left to right, then the
+// buttons down their column.
+void ftable::setFocusOrder()
+{
+    std::vector<QWidget *> order(m_tiles.begin(), m_tiles.end());
+    std::sort(order.begin(), order.end(), [](QWidget *a, QWidget *b) {
+        return readsBefore(static_cast<ElementTile *>(a)->record(),
+                           static_cast<ElementTile *>(b)->record());
+    });
+    order.insert(order.end(), m_buttons.begin(), m_buttons.end());
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void ftable::selectElement(const ElementRecord &record)
+{
+    const Rgb colour = colourOf(record.elementClass);
+    m_shape->setFill(colour);
+    setBackground(m_symbol, colour);
+    setBackground(m_nr, colour);
+    setBackground(m_mass, colour);
+    m_symbol->setText(record.symbolText());
+    m_nr->setText(record.numberText());
+    m_mass->setText(record.massText());
+    m_namn->setText(record.nameText());
+    m_state->setText(record.stateText());
+}
+
+void ftable::addAtomicMass()
+{
+    m_sum->setText(sumAfterAdding(m_mass->text(), m_sum->text()));
+}
+
+void ftable::clearSum()
+{
+    m_sum->clear();
+}
+
+void ftable::stepFrom(const ElementRecord &from, TileStep step)
+{
+    if (const ElementRecord *to = neighbourOf(from, step))
+        tileOf(*to)->setFocus(Qt::OtherFocusReason);
 }

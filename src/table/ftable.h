@@ -1,15 +1,55 @@
 #pragma once
 
 #include "common/figurewindow.h"
+#include "elements/catalogue.h"
+#include "table/tilenavigation.h"
 
-// Figure 1: the periodic table.
+#include <array>
+
+class ElementTile;
+class FilledShape;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Figure 1: the periodic table, its info panel and the atomic mass adder.
 class ftable : public FigureWindow
 {
     Q_OBJECT
 public:
     explicit ftable(QWidget *parent = nullptr);
 
+    ElementTile *tileOf(const ElementRecord &record) const;
+
 signals:
     // "General properties": the frame opens Figure 3.
     void generalPropertiesRequested();
+
+public slots:
+    void selectElement(const ElementRecord &record);
+    void addAtomicMass();
+    void clearSum();
+
+private slots:
+    void stepFrom(const ElementRecord &from, TileStep step);
+
+private:
+    void createTiles();
+    void createLabels();
+    void createInfoPanel();
+    void createButtons();
+    void setFocusOrder();
+
+    QGroupBox *m_frame;
+    std::array<ElementTile *, elementCount> m_tiles{};
+    FilledShape *m_shape = nullptr;
+    QLabel *m_symbol = nullptr;
+    QLabel *m_nr = nullptr;
+    QLabel *m_mass = nullptr;
+    QLabel *m_namn = nullptr;
+    QLabel *m_state = nullptr;
+    QLineEdit *m_sum = nullptr;
+    // Command4, Command1, Command3, Command2: their column's order.
+    std::array<QPushButton *, 4> m_buttons{};
 };

@@ -124,14 +124,24 @@ LabelSpec stateLabel()
             Qt::AlignRight | Qt::AlignTop};
 }
 
-std::vector<ButtonSpec> buttons()
+ButtonSpec command4()
 {
-    return {
-        {"Command4", "General properties", {8925, 2940, 1800, 435}, buttonFont},
-        {"Command1", "Add atomic masses", {8925, 3675, 1800, 435}, buttonFont},
-        {"Command3", "Clear", {8925, 4620, 1800, 435}, buttonFont},
-        {"Command2", "Close", {8925, 5880, 1800, 435}, buttonFont},
-    };
+    return {"Command4", "General properties", {8925, 2940, 1800, 435}, buttonFont};
+}
+
+ButtonSpec command1()
+{
+    return {"Command1", "Add atomic masses", {8925, 3675, 1800, 435}, buttonFont};
+}
+
+ButtonSpec command3()
+{
+    return {"Command3", "Clear", {8925, 4620, 1800, 435}, buttonFont};
+}
+
+ButtonSpec command2()
+{
+    return {"Command2", "Close", {8925, 5880, 1800, 435}, buttonFont};
 }
 
 std::vector<LineSegment> separator()

@@ -30,8 +30,10 @@ LabelSpec symbolLabel();
 LabelSpec massLabel();
 LabelSpec namnLabel();
 LabelSpec stateLabel();
-// In the order in which they take focus, which is their column's order.
-std::vector<ButtonSpec> buttons();
+ButtonSpec command4();
+ButtonSpec command1();
+ButtonSpec command3();
+ButtonSpec command2();
 std::vector<LineSegment> separator();
 
 }

@@ -64,12 +64,158 @@ def frame_starts_maximised_and_exits(session, arguments):
     run.exit_from_menu()
 
 
+def figure(session, title):
+    import accessible
+    app = accessible.application()
+    return app, accessible.find(app, name=title, role="frame")
+
+
+def shoot_figure(session, arguments, node, name):
+    import pyatspi
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    whole = os.path.join(arguments.out, name + "-screen.png")
+    session.screenshot(whole)
+    session.run(["convert", whole, "-crop",
+                 f"{extents.width}x{extents.height}+{extents.x}+{extents.y}", "+repage",
+                 os.path.join(arguments.out, name + ".png")])
+
+
+def click_node(session, node):
+    import accessible
+    session.click(*accessible.centre(node))
+
+
+def catalogue_rows():
+    """The catalogue's rows as the source writes them, one per line."""
+    import re
+    source = os.path.join(os.path.dirname(__file__), "..", "..", "src", "elements", "catalogue.cpp")
+    row = re.compile(r'\{\s*"(\d+)",\s*"([^"]*)",\s*"([^"]*)",\s*"([^"]*)",\s*"([^"]*)",\s*ElementClass::(\w+)')
+    with open(source, encoding="utf-8") as text:
+        return [match.groups() for match in map(row.search, text) if match]
+
+
+def every_tile_shows_its_element(session, arguments):
+    import accessible
+    rows = catalogue_rows()
+    if len(rows) != 111:
+        raise Failed(f"read {len(rows)} catalogue rows")
+    run = Run(session, arguments, locale="sv_SE.UTF-8")
+    session.key("F3")
+    app, table = figure(session, "Figure 1 - Orbalis")
+    tiles = [node for node in accessible.descendants(table)
+             if node.getRoleName() == "label" and node.description]
+    if len(tiles) != 111:
+        raise Failed(f"found {len(tiles)} tiles")
+    colours = {"Metal": (224, 224, 224), "Metalloid": (192, 192, 255), "Nonmetal": (255, 192, 128)}
+    by_name = {}
+    for number, symbol, name, mass, state, kind in rows:
+        by_name.setdefault((symbol, name), []).append((number, mass, state, kind))
+    for tile in tiles:
+        click_node(session, tile)
+        candidates = by_name[(tile.name, tile.description)]
+        def shown():
+            texts = {node.name for node in accessible.descendants(table) if node.getRoleName() == "label"}
+            for number, mass, state, kind in candidates:
+                if {number, mass, state, tile.description} <= texts:
+                    return (number, kind)
+            return None
+        number, kind = wait_for(shown, 5, f"the panel to show {tile.name} {tile.description}")
+        if number == "8":
+            nr = accessible.find(table, name="8", role="label")
+            extents = nr.queryComponent().getExtents(0)
+            colour = session.pixel(extents.x + 2, extents.y + 2)
+            if colour != colours[kind]:
+                raise Failed(f"the panel shows {colour} for oxygen, not {colours[kind]}")
+            shoot_figure(session, arguments, table, "figure1")
+            session.screenshot(os.path.join(arguments.out, "figure1-frame.png"))
+    run.exit_from_menu()
+
+
+def adder_sums_water(locale, expected):
+    def step(session, arguments):
+        import accessible
+        run = Run(session, arguments, locale=locale)
+        session.key("F3")
+        app, table = figure(session, "Figure 1 - Orbalis")
+        add = accessible.find(table, name="Add atomic masses", role="push button")
+        hydrogen = accessible.find(table, name="H", role="label", description="Hydrogen")
+        oxygen = accessible.find(table, name="O", role="label", description="Oxygen")
+        for node in (hydrogen, add, add, oxygen, add):
+            click_node(session, node)
+        sum_box = accessible.find(table, role="text")
+        wait_for(lambda: accessible.text_of(sum_box) == expected, 5,
+                 f"the sum {expected!r} (shows {accessible.text_of(sum_box)!r})")
+        run.exit_from_menu()
+    step.__name__ = f"adder_sums_water_under_{locale.split('.')[0]}"
+    return step
+
+
+def figure2_lists_the_data_file(session, arguments):
+    import accessible
+    run = Run(session, arguments)
+    session.key("F5")
+    app, listing = figure(session, "Figure 2- Properties of Free Atoms")
+    rows = accessible.find(listing, role="list")
+    wait_for(lambda: rows.childCount == 111, 5, f"111 rows (has {rows.childCount})")
+    shoot_figure(session, arguments, listing, "figure2")
+    run.exit_from_menu()
+
+
+def figure3_and_about(session, arguments):
+    run = Run(session, arguments)
+    session.key("F7")
+    app, trends = figure(session, "Figure 3 - General connections")
+    shoot_figure(session, arguments, trends, "figure3")
+    session.key("F12")
+    box = session.find_window("About Orbalis...")
+    session.screenshot(os.path.join(arguments.out, "about.png"), window="root")
+    session.key("Escape")
+    wait_for(lambda: session.run(["xdotool", "search", "--onlyvisible", "--name", "^About Orbalis...$"],
+                                 check=False) is None, 5, "the About box to close")
+    run.exit_from_menu()
+
+
+def bad_data_file(label, make, message):
+    def step(session, arguments):
+        run = Run(session, arguments, data_file=make)
+        session.key("F5")
+        session.find_window("Orbalis")
+        session.key("Return")
+        status, errors = run.finish()
+        if status == 0:
+            raise Failed(f"ended with status 0 on {label}")
+        if message not in errors:
+            raise Failed(f"no {message!r} in {errors!r}")
+    step.__name__ = f"bad_data_file_{label}"
+    return step
+
+
+def write(name, content):
+    def make(folder):
+        with open(os.path.join(folder, name), "wb") as file:
+            file.write(content)
+    return make
+
+
 def main():
     arguments = parse_arguments()
     os.makedirs(arguments.out, exist_ok=True)
-    steps = [frame_starts_maximised_and_exits]
+    steps = [
+        frame_starts_maximised_and_exits,
+        every_tile_shows_its_element,
+        adder_sums_water("sv_SE.UTF-8", "18,01528"),
+        adder_sums_water("en_US.UTF-8", "18.01528"),
+        figure2_lists_the_data_file,
+        figure3_and_about,
+        bad_data_file("missing", None, "File not found: econf.db"),
+        bad_data_file("directory", lambda folder: os.mkdir(os.path.join(folder, "econf.db")), "econf.db"),
+        bad_data_file("odd_fields", write("econf.db", b'"a","b"\r\n"c"\r\n'),
+                      "Input past end of file: econf.db"),
+    ]
     failures = 0
     with XSession() as session:
+        os.environ["DISPLAY"] = session.env["DISPLAY"]
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = session.env["DBUS_SESSION_BUS_ADDRESS"]
         for step in steps:
             try:
                 step(session, arguments)

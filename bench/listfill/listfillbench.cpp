@@ -1,0 +1,79 @@
+#include "atoms/fconfig.h"
+#include "atoms/listreader.h"
+#include "common/failure.h"
+#include "common/fonts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QListWidget>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+// Times the making of Figure 2 over a long data file: the window is made, as
+// the frame makes it, in a working folder holding that file as econf.db, a few
+// times after one warm-up. The reader alone over the same file is timed too,
+// so the cost of filling List1 shows as the difference.
+namespace {
+
+qint64 median(std::vector<qint64> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    Fonts::registerSubstitutes();
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() < 2) {
+        std::fprintf(stderr, "usage: listfillbench DATAFILE [REPEAT]\n");
+        return 2;
+    }
+    const int repeat = arguments.size() > 2 ? std::max(1, arguments.at(2).toInt()) : 5;
+    QTemporaryDir folder;
+    if (!folder.isValid() || !QFile::copy(arguments.at(1), folder.filePath(dataFileName()))) {
+        std::fprintf(stderr, "listfillbench: cannot copy %s\n", qPrintable(arguments.at(1)));
+        return 1;
+    }
+    QDir::setCurrent(folder.path());
+    try {
+        std::vector<qint64> making;
+        std::vector<qint64> reading;
+        int count = 0;
+        for (int round = 0; round <= repeat; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            auto *figure = new fconfig;
+            const qint64 made = timer.nsecsElapsed();
+            count = figure->findChild<QListWidget *>(QStringLiteral("List1"))->count();
+            delete figure;
+
+            qint64 lines = 0;
+            timer.restart();
+            readListLines([&lines](const QString &) { ++lines; });
+            const qint64 read = timer.nsecsElapsed();
+            if (round > 0) {
+                making.push_back(made);
+                reading.push_back(read);
+            }
+        }
+        std::printf("listfill lines %d making_median_ns %lld reader_median_ns %lld\n", count,
+                    static_cast<long long>(median(making)), static_cast<long long>(median(reading)));
+    } catch (const Failure &failure) {
+        std::fprintf(stderr, "listfillbench: %s\n", qPrintable(failure.message()));
+        return 1;
+    }
+    return 0;
+}

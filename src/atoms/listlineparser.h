@@ -1,0 +1,59 @@
+#pragma once
+
+#include "common/numbertext.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringDecoder>
+#include <QStringView>
+#include <functional>
+
+using ListLineSink = std::function<void(const QString &)>;
+
+// Turns the bytes of a data file into list lines, one line per pair of fields,
+// handed on as soon as the pair is complete. Bytes may come in blocks of any
+// size; a field, a line end or a multi-byte character may span two blocks.
+//
+// The rules, beyond "a field ends at a comma or a line end":
+// - CR, LF and CR LF all end a line. A line holding nothing but blanks is no
+//   field, so blank lines anywhere are passed over; an empty field is written
+//   with a comma ("a," ends in an empty field at the line end) or as "".
+// - A quoted field runs to the next double quote or to the end of its line,
+//   whichever comes first, so that one lost quote spoils one line, not the
+//   rest of the file; a list line is always a single line of text.
+// - The input has ended when nothing but blanks and line ends is left where a
+//   pair would begin. Ending anywhere inside a pair, before its second field
+//   begins, is input past the end of the file.
+class ListLineParser
+{
+public:
+    ListLineParser(QString fileName, NumberSeparators separators, ListLineSink onLine);
+
+    void feed(QByteArrayView bytes);
+    void finish();
+
+private:
+    enum class Phase { SeekingField, SeekingFieldAfterComma, InPlain, InQuoted, SkippingAfterQuote };
+    enum class FieldEnd { Comma, LineEnd, EndOfInput };
+
+    void feedText(QStringView text);
+    // True when the character was the opening quote, which the field consumes.
+    bool beginField(char16_t first);
+    void endField(FieldEnd end);
+    void emitLine();
+
+    QString m_fileName;
+    NumberSeparators m_separators;
+    ListLineSink m_onLine;
+    QStringDecoder m_decoder;
+
+    Phase m_phase = Phase::SeekingField;
+    bool m_inSecondField = false;
+    bool m_fieldQuoted = false;
+    QString m_field;
+    QString m_first;
+    bool m_firstQuoted = false;
+    // The first field was the empty one after a comma at a line end; if
+    // nothing follows, that comma was the last thing in the file.
+    bool m_firstWasTrailingComma = false;
+};

@@ -1,0 +1,92 @@
+#include "table/elementtile.h"
+
+#include "table/tablelayout.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <optional>
+
+namespace {
+
+std::optional<TileStep> stepOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Left:
+        return TileStep::Left;
+    case Qt::Key_Right:
+        return TileStep::Right;
+    case Qt::Key_Up:
+        return TileStep::Up;
+    case Qt::Key_Down:
+        return TileStep::Down;
+    default:
+        return std::nullopt;
+    }
+}
+
+}
+
+ElementTile::ElementTile(const ElementRecord &record, QWidget *parent)
+    : QLabel(parent), m_record(record)
+{
+    setUpLabel(this, {TableLayout::tileName(record), record.symbolText(),
+                      TableLayout::tilePlace(record), TableLayout::tileFont, Qt::AlignCenter,
+                      colourOf(record.elementClass), true});
+    setAccessibleDescription(record.nameText());
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ElementTile::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void ElementTile::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit selected(m_record);
+}
+
+void ElementTile::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        m_focusShown = true;
+        update();
+        if (!event->isAutoRepeat())
+            emit selected(m_record);
+    } else if (const auto step = stepOf(key)) {
+        emit stepRequested(m_record, *step);
+    } else {
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void ElementTile::focusInEvent(QFocusEvent *event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::MouseFocusReason)
+        m_focusShown = false;
+    else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        m_focusShown = true;
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void ElementTile::focusOutEvent(QFocusEvent *event)
+{
+    QLabel::focusOutEvent(event);
+    update();
+}
+
+void ElementTile::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus() || !m_focusShown)
+        return;
+    // Drawn inside the border over the tile's own colour, which stays as it is.
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(3, 3, -4, -4));
+}

@@ -1,0 +1,295 @@
+#include "atoms/fconfig.h"
+#include "common/controls.h"
+#include "common/failure.h"
+#include "frame/frame.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_fconfig : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void window();
+    void headings_data();
+    void headings();
+    void rules_data();
+    void rules();
+    void listAndButton();
+    void columnsStandUnderHeadings();
+    void listKeepsFileOrder();
+    void emptyFileGivesEmptyList();
+    void readsOncePerCreation();
+    void closeButtonClosesTheWindow();
+    void missingFileLeavesTheConstructor();
+
+private:
+    QString m_startDir;
+    std::unique_ptr<QTemporaryDir> m_work;
+};
+
+namespace {
+
+void writeDataFile(const QByteArray &bytes)
+{
+    QFile file(QStringLiteral("econf.db"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QStringList listLines(const fconfig &window)
+{
+    QStringList lines;
+    for (int row = 0; row < window.list()->count(); ++row)
+        lines << window.list()->item(row)->text();
+    return lines;
+}
+
+QRect inFrame(const fconfig &window, const char *name)
+{
+    auto *widget = window.findChild<QWidget *>(QString::fromLatin1(name));
+    return widget ? widget->geometry() : QRect();
+}
+
+}
+
+void tst_fconfig::initTestCase()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    m_startDir = QDir::currentPath();
+}
+
+void tst_fconfig::cleanupTestCase()
+{
+    QDir::setCurrent(m_startDir);
+}
+
+void tst_fconfig::init()
+{
+    m_work = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_work->isValid());
+    QVERIFY(QDir::setCurrent(m_work->path()));
+    writeDataFile("\"a\",\"b\"\r\n");
+}
+
+void tst_fconfig::window()
+{
+    fconfig window;
+    QCOMPARE(window.objectName(), QStringLiteral("fconfig"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Figure 2- Properties of Free Atoms"));
+    QCOMPARE(window.outerSizeInTwips(), QSize(10185, 6945));
+    QVERIFY(!window.windowIcon().isNull());
+    auto *frame = window.findChild<QGroupBox *>(QStringLiteral("Frame1"));
+    QVERIFY(frame);
+    QCOMPARE(frame->title(), QStringLiteral("Properties of Free Atoms"));
+    QCOMPARE(frame->geometry(), (TwipsRect{105, 105, 9990, 6735}.toPixels()));
+    QCOMPARE(frame->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QCOMPARE(QFontInfo(frame->font()).family(), QFontInfo(QFont("Times New Roman")).family());
+    QCOMPARE(frame->font().pointSizeF(), 18.0);
+    QVERIFY(frame->font().bold());
+    auto *shape = window.findChild<FilledShape *>(QStringLiteral("Shape1"));
+    QVERIFY(shape);
+    QCOMPARE(shape->geometry(), (TwipsRect{210, 420, 9570, 5265}.toPixels()));
+    QCOMPARE(shape->fill(), (Rgb{192, 192, 255}));
+    QCOMPARE(frame->children().indexOf(shape), 0);
+}
+
+void tst_fconfig::headings_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("Label1") << "Label1" << "Element:" << 315 << 945 << 855 << 1;
+    QTest::newRow("Label2") << "Label2" << "Symbol:" << 1575 << 945 << 855 << 1;
+    QTest::newRow("Label3") << "Label3" << "Atomic number:" << 2625 << 735 << 855 << 2;
+    QTest::newRow("Label4") << "Label4" << "Relative atomic mass:" << 3675 << 525 << 855 << 3;
+    QTest::newRow("Label5") << "Label5" << "Atomic Radius (pm):" << 5145 << 525 << 855 << 3;
+    QTest::newRow("Label6") << "Label6" << "Electron configuration:" << 6510 << 945 << 2325 << 1;
+}
+
+void tst_fconfig::headings()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, width);
+    QFETCH(int, lines);
+    fconfig window;
+    auto *label = window.findChild<QLabel *>(name);
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    // Every heading ends on the bottom edge 1275.
+    QCOMPARE(label->geometry(), (TwipsRect{left, top, width, 1275 - top}.toPixels()));
+    QCOMPARE(backgroundOf(label), (std::optional<Rgb>(Rgb{192, 192, 255})));
+    QCOMPARE(QFontInfo(label->font()).family(), QFontInfo(QFont("Arial")).family());
+    QCOMPARE(label->font().pointSizeF(), 9.75);
+    QVERIFY(label->font().bold());
+    const QFontMetrics metrics(label->font());
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+    const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 1000), flags, text);
+    QCOMPARE(needed.height() / metrics.height(), lines);
+    QVERIFY(needed.width() <= label->width());
+    QVERIFY(needed.height() <= label->height());
+}
+
+void tst_fconfig::rules_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("bottom");
+    QTest::newRow("Line1") << "Line1" << 1470 << 1365;
+    QTest::newRow("Line2") << "Line2" << 2520 << 1365;
+    QTest::newRow("Line3 reaches into the list") << "Line3" << 3570 << 1470;
+    QTest::newRow("Line4") << "Line4" << 5040 << 1365;
+    QTest::newRow("Line5") << "Line5" << 6405 << 1365;
+}
+
+void tst_fconfig::rules()
+{
+    QFETCH(QString, name);
+    QFETCH(int, x);
+    QFETCH(int, bottom);
+    fconfig window;
+    auto *line = window.findChild<LineShape *>(name);
+    QVERIFY(line);
+    QCOMPARE(line->segmentsInTwips().size(), std::size_t(1));
+    QCOMPARE(line->segmentsInTwips().front().from, QPoint(x, 420));
+    QCOMPARE(line->segmentsInTwips().front().to, QPoint(x, bottom));
+}
+
+void tst_fconfig::listAndButton()
+{
+    fconfig window;
+    QListWidget *list = window.list();
+    QCOMPARE(list->objectName(), QStringLiteral("List1"));
+    QCOMPARE(list->geometry(), (TwipsRect{210, 1365, 9570, 4335}.toPixels()));
+    QCOMPARE(backgroundOf(list), (std::optional<Rgb>(Rgb{224, 224, 224})));
+    QCOMPARE(list->palette().color(QPalette::Text), QColor(0, 0, 0));
+    QVERIFY(QFontInfo(list->font()).fixedPitch());
+    QCOMPARE(QFontMetrics(list->font()).horizontalAdvance(QString(10, 'X')), 80);
+    QVERIFY(list->uniformItemSizes());
+    QVERIFY(!list->isSortingEnabled());
+    auto *close = window.findChild<QPushButton *>(QStringLiteral("Command1"));
+    QVERIFY(close);
+    QCOMPARE(close->text(), QStringLiteral("Close"));
+    QCOMPARE(close->geometry(), (TwipsRect{420, 5985, 1275, 435}.toPixels()));
+    QCOMPARE(close->font().pointSizeF(), 8.25);
+    QVERIFY(close->font().bold());
+    // Drawn over the end of the third rule, as a control covers the lines of its container.
+    auto *frame = window.findChild<QGroupBox *>(QStringLiteral("Frame1"));
+    QVERIFY(frame->children().indexOf(list)
+            > frame->children().indexOf(window.findChild<LineShape *>(QStringLiteral("Line3"))));
+}
+
+void tst_fconfig::columnsStandUnderHeadings()
+{
+    // A mark in each heading's column, drawn on screen, lands within a few
+    // pixels of that heading's left edge.
+    const std::array<std::pair<const char *, int>, 6> columns{
+        {{"Label1", 0}, {"Label2", 10}, {"Label3", 19}, {"Label4", 28}, {"Label5", 40}, {"Label6", 51}}};
+    QByteArray marks(60, ' ');
+    for (const auto &column : columns)
+        marks[column.second] = 'X';
+    writeDataFile("\"" + marks + "\",\"\"\r\n");
+    fconfig window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QListWidget *list = window.list();
+    list->clearSelection();
+    list->setCurrentItem(nullptr);
+    const QImage image = list->grab().toImage();
+    const QRect row = list->visualItemRect(list->item(0)).translated(list->viewport()->pos());
+    QList<int> inkStarts;
+    bool inInk = false;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = row.top(); y <= row.bottom() && !ink; ++y)
+            ink = qGray(image.pixel(x, y)) < 96;
+        if (ink && !inInk)
+            inkStarts << x;
+        inInk = ink;
+    }
+    QCOMPARE(inkStarts.size(), int(columns.size()));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const int headingLeft = inFrame(window, columns[i].first).left() - list->x();
+        QVERIFY2(qAbs(inkStarts[int(i)] - headingLeft) <= 4,
+                 qPrintable(QStringLiteral("%1: mark at %2, heading at %3")
+                                .arg(columns[i].first).arg(inkStarts[int(i)]).arg(headingLeft)));
+    }
+}
+
+void tst_fconfig::listKeepsFileOrder()
+{
+    writeDataFile("\"Zn\",\"\"\r\n\"Ag\",\"\"\r\n12,30\r\n\"Au\",\"  79\"\r\n");
+    fconfig window;
+    QCOMPARE(listLines(window), (QStringList{"Zn", "Ag", "42", "Au  79"}));
+}
+
+void tst_fconfig::emptyFileGivesEmptyList()
+{
+    writeDataFile("");
+    fconfig window;
+    QCOMPARE(window.list()->count(), 0);
+    QVERIFY(window.findChild<QLabel *>(QStringLiteral("Label6")));
+}
+
+void tst_fconfig::readsOncePerCreation()
+{
+    Main frame;
+    frame.show();
+    frame.openConfig();
+    QMdiSubWindow *first = frame.configWindow();
+    QVERIFY(first);
+    auto *window = qobject_cast<fconfig *>(first->widget());
+    QCOMPARE(listLines(*window), QStringList{"ab"});
+
+    writeDataFile("\"c\",\"d\"\r\n\"e\",\"f\"\r\n");
+    frame.openConfig();
+    QCOMPARE(frame.configWindow(), first);
+    QCOMPARE(listLines(*window), QStringList{"ab"});
+
+    first->close();
+    QTRY_VERIFY(!frame.configWindow());
+    frame.openConfig();
+    QVERIFY(frame.configWindow());
+    QCOMPARE(listLines(*qobject_cast<fconfig *>(frame.configWindow()->widget())),
+             (QStringList{"cd", "ef"}));
+}
+
+void tst_fconfig::closeButtonClosesTheWindow()
+{
+    Main frame;
+    frame.show();
+    frame.openConfig();
+    QPointer<QMdiSubWindow> holder = frame.configWindow();
+    QVERIFY(holder);
+    auto *close = holder->findChild<QPushButton *>(QStringLiteral("Command1"));
+    QTest::mouseClick(close, Qt::LeftButton);
+    QTRY_VERIFY(!holder);
+    QVERIFY(!frame.configWindow());
+}
+
+void tst_fconfig::missingFileLeavesTheConstructor()
+{
+    QVERIFY(QFile::remove(QStringLiteral("econf.db")));
+    QVERIFY_THROWS_EXCEPTION(FileNotFound, fconfig());
+}
+
+QTEST_MAIN(tst_fconfig)
+#include "tst_fconfig.moc"

@@ -1,0 +1,175 @@
+#include "atoms/listlineparser.h"
+#include "atoms/listreader.h"
+#include "common/failure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_Reader : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void readsDataFile_data();
+    void readsDataFile();
+    void blockBoundariesChangeNothing_data();
+    void blockBoundariesChangeNothing();
+    void fileNameIsTheOneGiven();
+
+private:
+    QString m_startDir;
+    std::unique_ptr<QTemporaryDir> m_work;
+};
+
+namespace {
+
+const QString fixtures = QStringLiteral(ORBALIS_TEST_DATA "/reader/");
+
+struct Outcome
+{
+    QStringList lines;
+    QString failure;
+};
+
+Outcome readAll(const std::function<void(const ListLineSink &)> &read)
+{
+    Outcome outcome;
+    try {
+        read([&](const QString &line) { outcome.lines << line; });
+    } catch (const Failure &failure) {
+        outcome.failure = failure.message();
+    }
+    return outcome;
+}
+
+}
+
+void tst_Reader::initTestCase()
+{
+    m_startDir = QDir::currentPath();
+    QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
+}
+
+void tst_Reader::cleanupTestCase()
+{
+    QDir::setCurrent(m_startDir);
+}
+
+void tst_Reader::init()
+{
+    m_work = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_work->isValid());
+    QVERIFY(QDir::setCurrent(m_work->path()));
+}
+
+void tst_Reader::readsDataFile_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("failure");
+    const auto row = [](const char *fixture, QStringList lines, const char *failure = "",
+                        const char *locale = "sv_SE") {
+        QTest::newRow(fixture) << QString::fromLatin1(fixture) << QString::fromLatin1(locale)
+                               << lines << QString::fromLatin1(failure);
+    };
+
+    row("empty.db", {});
+    row("quoted-blanks.db", {"  H  x", "Hx", "a, bc"});
+    row("one-field-a-line.db", {"HydrogenH", "HeliumHe"});
+    row("sum.db", {"42"});
+    row("three-fields.db", {"42"}, "Input past end of file: econf.db");
+    row("text-first.db", {"abcdef"});
+    row("bare-lf.db", {"ab", "cd"});
+    row("bare-cr.db", {"ab", "cd"});
+    row("trailing-blank-lines.db", {"ab"});
+    row("blank-lines-between.db", {"ab", "cd"});
+    row("type-mismatch.db", {}, "Type mismatch in econf.db");
+    row("after-quote-skipped.db", {"Hx", "Hey"});
+    row("trailing-comma.db", {"42"});
+    row("empty-second.db", {"a", "bc"});
+    row("no-final-line-end.db", {"ab"});
+    row("decimal-sum.db", {"3,75", "3", "7"});
+    QTest::newRow("decimal-sum.db en_US")
+        << "decimal-sum.db" << "en_US" << QStringList{"226.5", "3", "7"} << QString();
+    QTest::newRow("decimal-sum.db de_DE")
+        << "decimal-sum.db" << "de_DE" << QStringList{"3,75", "3", "7"} << QString();
+    row("empty-first.db", {"x", "y", "z"});
+    row("quote-ends-at-line-end.db", {"abcd"});
+    row("blanks-and-tabs.db", {"ab"});
+    row("number-patterns.db", {".5x", "5.y", "1e3z", "+w"});
+    row("utf8.db", {QStringLiteral("ÅngströmÅ")});
+    row("missing", {}, "File not found: econf.db");
+    row("directory", {}, "Permission denied: econf.db");
+}
+
+void tst_Reader::readsDataFile()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, failure);
+    if (fixture == u"directory")
+        QVERIFY(QDir().mkdir(QStringLiteral("econf.db")));
+    else if (fixture != u"missing")
+        QVERIFY(QFile::copy(fixtures + fixture, QStringLiteral("econf.db")));
+
+    QLocale::setDefault(QLocale(locale));
+    const Outcome outcome = readAll([](const ListLineSink &sink) { readListLines(sink); });
+    QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
+
+    QCOMPARE(outcome.lines, lines);
+    if (failure.isEmpty())
+        QCOMPARE(outcome.failure, QString());
+    else
+        QVERIFY2(outcome.failure.startsWith(failure), qPrintable(outcome.failure));
+}
+
+void tst_Reader::blockBoundariesChangeNothing_data()
+{
+    QTest::addColumn<QString>("fixture");
+    const QStringList names = QDir(fixtures).entryList(QDir::Files);
+    for (const QString &name : names)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void tst_Reader::blockBoundariesChangeNothing()
+{
+    // Whatever the block size, a field, a CR LF or a multi-byte character cut
+    // in two reads as if it came in one piece.
+    QFETCH(QString, fixture);
+    QFile file(fixtures + fixture);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const NumberSeparators separators = NumberSeparators::of(QLocale(QStringLiteral("sv_SE")));
+    const auto readInBlocks = [&](qsizetype blockSize) {
+        return readAll([&](const ListLineSink &sink) {
+            ListLineParser parser(QStringLiteral("econf.db"), separators, sink);
+            for (qsizetype at = 0; at < bytes.size(); at += blockSize)
+                parser.feed(QByteArrayView(bytes.constData() + at, qMin(blockSize, bytes.size() - at)));
+            parser.finish();
+        });
+    };
+    const Outcome whole = readInBlocks(qMax<qsizetype>(bytes.size(), 1));
+    for (qsizetype blockSize : {1, 2, 3, 5}) {
+        const Outcome pieces = readInBlocks(blockSize);
+        QCOMPARE(pieces.lines, whole.lines);
+        QCOMPARE(pieces.failure, whole.failure);
+    }
+}
+
+void tst_Reader::fileNameIsTheOneGiven()
+{
+    const QString path = fixtures + QStringLiteral("three-fields.db");
+    const Outcome outcome = readAll([&](const ListLineSink &sink) { readListLines(path, sink); });
+    QCOMPARE(outcome.lines, QStringList{"42"});
+    QVERIFY2(outcome.failure.startsWith(QStringLiteral("Input past end of file: ") + path),
+             qPrintable(outcome.failure));
+}
+
+QTEST_GUILESS_MAIN(tst_Reader)
+#include "tst_reader.moc"

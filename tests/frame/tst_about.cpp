@@ -1,0 +1,173 @@
+#include "frame/aboutbox.h"
+#include "frame/abouttext.h"
+#include "frame/frame.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+// What the test saw of the About box while it was shown.
+struct BoxSeen
+{
+    bool shown = false;
+    QString objectName;
+    QString title;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::Information;
+    QList<QMessageBox::StandardButton> buttons;
+    Qt::WindowModality modality = Qt::NonModal;
+    QWidget *parent = nullptr;
+    bool wrapsLongLines = false;
+};
+
+// As soon as a modal message box is up, records it into `seen` and dismisses it
+// with `dismiss`, so the test never blocks on it.
+void whenBoxShows(BoxSeen &seen, std::function<void(QMessageBox *)> dismiss)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, &seen, dismiss] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        seen.shown = true;
+        seen.objectName = box->objectName();
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.format = box->textFormat();
+        seen.icon = box->icon();
+        for (QAbstractButton *button : box->buttons())
+            seen.buttons << box->standardButton(button);
+        seen.modality = box->windowModality();
+        seen.parent = box->parentWidget();
+        const QStringList lines = aboutLines();
+        const QString longest = *std::max_element(lines.begin(), lines.end(), [](auto &a, auto &b) {
+            return a.size() < b.size();
+        });
+        seen.wrapsLongLines =
+            box->width() < QFontMetrics(box->font()).horizontalAdvance(longest);
+        dismiss(box);
+    });
+    poll->start();
+}
+
+}
+
+class AboutTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sixteenLinesSeparatedByCarriageReturnsOnly()
+    {
+        const QString text = aboutText();
+        QCOMPARE(text.count(QLatin1Char('\r')), 15);
+        QVERIFY(!text.contains(QLatin1Char('\n')));
+        QVERIFY(!text.startsWith(QLatin1Char('\r')));
+        QVERIFY(!text.endsWith(QLatin1Char('\r')));
+        QCOMPARE(text.split(QLatin1Char('\r')), aboutLines());
+        QCOMPARE(aboutLines().size(), 16);
+    }
+
+    void fixedLines_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("title") << 1 << "Orbalis:";
+        QTest::newRow("version") << 3 << "Version number: 0.1";
+        QTest::newRow("date") << 4 << "Last Updated: 1998-11-29";
+        QTest::newRow("maker") << 11 << "The Orbalis authors";
+        for (int empty : {2, 5, 8, 10, 15})
+            QTest::addRow("empty %d", empty) << empty << QString();
+    }
+
+    void fixedLines()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, expected);
+        QCOMPARE(aboutLines().at(line - 1), expected);
+    }
+
+    void noticeNamesTheLicenceAndTheLackOfWarranty()
+    {
+        const QString notice = aboutLines().at(5) + QLatin1Char(' ') + aboutLines().at(6);
+        QVERIFY(notice.contains(QLatin1String("free software")));
+        QVERIFY(notice.contains(QLatin1String("GNU General Public License")));
+        QVERIFY(notice.contains(QLatin1String("version 3")));
+        QVERIFY(notice.contains(QLatin1String("later version")));
+        QVERIFY(notice.contains(QLatin1String("no warranty")));
+    }
+
+    void contactLinesPointToTheProject()
+    {
+        const QStringList lines = aboutLines();
+        QVERIFY(!lines.at(8).isEmpty());
+        for (int line = 12; line <= 14; ++line)
+            QVERIFY2(lines.at(line - 1).contains(QLatin1String("project"), Qt::CaseInsensitive),
+                     qPrintable(lines.at(line - 1)));
+        QVERIFY(lines.at(15).startsWith(QLatin1String("E-mail: ")));
+        QVERIFY(lines.at(15).endsWith(QLatin1String("@example.org")));
+    }
+
+    void boxShowsTheTextAndIsDismissed_data()
+    {
+        QTest::addColumn<std::function<void(QMessageBox *)>>("dismiss");
+        QTest::newRow("OK") << std::function<void(QMessageBox *)>(
+            [](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
+        QTest::newRow("Escape") << std::function<void(QMessageBox *)>(
+            [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
+        QTest::newRow("close box") << std::function<void(QMessageBox *)>(
+            [](QMessageBox *box) { box->close(); });
+    }
+
+    void boxShowsTheTextAndIsDismissed()
+    {
+        QFETCH(std::function<void(QMessageBox *)>, dismiss);
+        BoxSeen seen;
+        whenBoxShows(seen, dismiss);
+        showAboutMessage(nullptr);
+
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.objectName, QStringLiteral("aboutMessage"));
+        QCOMPARE(seen.title, QStringLiteral("About Orbalis..."));
+        QCOMPARE(seen.text, aboutLines().join(QLatin1Char('\n')));
+        QCOMPARE(seen.format, Qt::PlainText);
+        QCOMPARE(seen.icon, QMessageBox::NoIcon);
+        QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+        QVERIFY(seen.modality != Qt::NonModal);
+        QVERIFY(seen.wrapsLongLines);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void f12ShowsTheBoxWhileAFigureIsActive()
+    {
+        Main frame;
+        frame.show();
+        frame.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        frame.openConnect();
+        QMdiSubWindow *figure = frame.connectWindow();
+        QVERIFY(figure);
+        QVERIFY(figure->isActiveWindow());
+
+        BoxSeen seen;
+        whenBoxShows(seen, [](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
+        QTest::keyClick(figure->widget(), Qt::Key_F12);
+
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.title, QStringLiteral("About Orbalis..."));
+        QCOMPARE(seen.parent, &frame);
+    }
+};
+
+QTEST_MAIN(AboutTest)
+#include "tst_about.moc"

@@ -1,0 +1,65 @@
+#!/bin/bash
+# package_test.sh SOURCE SCRATCH VERSION: builds the Debian package from
+# SOURCE with the prefix /usr in SCRATCH, unpacks it there, checks what it
+# holds, and runs the unpacked program from the folder its menu entry names.
+# Exits 77 (skipped) only where a tool it needs is not installed.
+set -euo pipefail
+source_dir=$1 scratch=$2 version=$3
+here=$(cd "$(dirname "$0")" && pwd)
+id=org.example.Orbalis
+
+for tool in dpkg-deb dpkg-shlibdeps file Xvfb openbox xdotool xprop dbus-daemon; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+
+fail() { echo "FAIL: $*"; exit 1; }
+field() { dpkg-deb --field "$deb" "$1"; }
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+cmake -S "$source_dir" -B "$scratch/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF >"$scratch/configure.log" 2>&1 \
+    || { cat "$scratch/configure.log"; fail "configuring the package build"; }
+cmake --build "$scratch/build" --target package -j "$(nproc)" >"$scratch/build.log" 2>&1 \
+    || { tail -40 "$scratch/build.log"; fail "building the package"; }
+
+deb=$scratch/build/orbalis_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "no package $deb"
+[ "$(field Package)" = orbalis ] || fail "package name $(field Package)"
+[ "$(field Version)" = "$version" ] || fail "package version $(field Version)"
+depends=$(field Depends)
+for needed in fonts-liberation fonts-dejavu-core libqt6widgets6 libc6; do
+    grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed: $depends"
+done
+dpkg-deb --info "$deb" | grep -q ' md5sums' || fail "no md5sums in the package"
+outside=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '^\./usr/\|^\./$' || true)
+[ -z "$outside" ] || fail "files outside /usr: $outside"
+
+root=$scratch/root
+dpkg-deb --extract "$deb" "$root"
+entry=$root/usr/share/applications/$id.desktop
+[ -f "$entry" ] || fail "no menu entry $entry"
+desktop-file-validate "$entry" || fail "the menu entry does not validate"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null \
+    || fail "the metainfo does not validate"
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" \
+    || fail "the metainfo has no release $version"
+
+folder=$(sed -n 's/^Path=//p' "$entry")
+program=$(sed -n 's/^Exec=//p' "$entry")
+[ -f "$root$folder/econf.db" ] || fail "Path=$folder holds no econf.db"
+cmp -s "$root$folder/econf.db" "$source_dir/data/econf.db" || fail "the packaged econf.db differs from data/econf.db"
+[ -x "$root/usr/bin/$program" ] || fail "Exec=$program is not in /usr/bin"
+file "$root/usr/bin/$program" | grep -q ', stripped' || fail "the program is not stripped"
+for size in 32 48 64 128; do
+    icon=$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png
+    file "$icon" | grep -q "PNG image data, $size x $size" || fail "no $size px icon at $icon"
+done
+gzip -t "$root/usr/share/man/man1/orbalis.1.gz" || fail "no compressed manual page"
+[ -f "$root/usr/share/doc/orbalis/copyright" ] || fail "no copyright file"
+
+/usr/bin/python3 "$here/run_unpacked.py" --program "$root/usr/bin/$program" --folder "$root$folder" --lines 111
+echo "PASS: the package installs a program that runs from its menu entry's folder"

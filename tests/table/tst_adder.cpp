@@ -1,0 +1,107 @@
+#include "common/failure.h"
+#include "table/elementtile.h"
+#include "table/ftable.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+// The adder as the user drives it: clicks on tiles and on its two buttons, with
+// the sum read from the box.
+class tst_adder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void pressesShowTheSum_data();
+    void pressesShowTheSum();
+    void sumIsReadBackFromTheBox();
+    void unreadableSumIsATypeMismatch();
+
+private:
+    // Tokens: "+" presses Add, "C" presses Clear, anything else clicks that tile.
+    void press(const QStringList &tokens);
+    QString sumText() const { return m_window->findChild<QLineEdit *>("Text1")->text(); }
+
+    ftable *m_window = nullptr;
+};
+
+void tst_adder::init()
+{
+    m_window = new ftable;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void tst_adder::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    QLocale::setDefault(QLocale::c());
+}
+
+void tst_adder::press(const QStringList &tokens)
+{
+    for (const QString &token : tokens) {
+        QWidget *target = token == "+" ? m_window->findChild<QPushButton *>("Command1")
+            : token == "C"             ? m_window->findChild<QPushButton *>("Command3")
+                                       : static_cast<QWidget *>(m_window->findChild<ElementTile *>(token));
+        QVERIFY2(target, qPrintable(token));
+        QTest::mouseClick(target, Qt::LeftButton);
+    }
+}
+
+void tst_adder::pressesShowTheSum_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("presses");
+    QTest::addColumn<QString>("sum");
+    QTest::newRow("nothing pressed") << "sv_SE" << "" << "";
+    QTest::newRow("add before any click") << "sv_SE" << "+" << "0";
+    QTest::newRow("add twice before any click") << "sv_SE" << "+ +" << "0";
+    QTest::newRow("one oxygen") << "sv_SE" << "O +" << "15,9994";
+    QTest::newRow("water") << "sv_SE" << "H + + O +" << "18,01528";
+    QTest::newRow("hydrogen twice") << "sv_SE" << "H + +" << "2,01588";
+    QTest::newRow("radon") << "sv_SE" << "Rn +" << "222";
+    QTest::newRow("radon twice") << "sv_SE" << "Rn + +" << "444";
+    QTest::newRow("whole sum past a thousand")
+        << "sv_SE" << "Rn + + + + +" << "1110";
+    QTest::newRow("clear empties the box") << "sv_SE" << "O + C" << "";
+    QTest::newRow("add after clear starts from 0") << "sv_SE" << "Rn + C +" << "222";
+    QTest::newRow("selecting leaves the box") << "sv_SE" << "O + H Rn" << "15,9994";
+    QTest::newRow("trailing zeros dropped") << "sv_SE" << "Mg +" << "24,305";
+    QTest::newRow("water, decimal point") << "en_US" << "H + + O +" << "18.01528";
+    QTest::newRow("radon, decimal point") << "en_US" << "Rn + + + + +" << "1110";
+    QTest::newRow("water, German") << "de_DE" << "H + + O +" << "18,01528";
+}
+
+void tst_adder::pressesShowTheSum()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, presses);
+    QLocale::setDefault(QLocale(locale));
+    press(presses.split(' ', Qt::SkipEmptyParts));
+    QTEST(sumText(), "sum");
+}
+
+void tst_adder::sumIsReadBackFromTheBox()
+{
+    QLocale::setDefault(QLocale("sv_SE"));
+    m_window->findChild<QLineEdit *>("Text1")->setText("1,5");
+    press({"O", "+"});
+    QCOMPARE(sumText(), QStringLiteral("17,4994"));
+}
+
+void tst_adder::unreadableSumIsATypeMismatch()
+{
+    QLocale::setDefault(QLocale("sv_SE"));
+    m_window->findChild<QLineEdit *>("Text1")->setText("18.01528");
+    QVERIFY_THROWS_EXCEPTION(TypeMismatch, m_window->addAtomicMass());
+    QCOMPARE(sumText(), QStringLiteral("18.01528"));
+}
+
+QTEST_MAIN(tst_adder)
+#include "tst_adder.moc"

@@ -1,0 +1,264 @@
+#include "common/controls.h"
+#include "table/elementtile.h"
+#include "table/ftable.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(Rgb)
+
+namespace {
+
+constexpr Rgb metal{224, 224, 224};
+constexpr Rgb metalloid{192, 192, 255};
+constexpr Rgb nonmetal{255, 192, 128};
+constexpr Rgb grey{192, 192, 192};
+
+QRect pixels(int left, int top, int width, int height)
+{
+    return TwipsRect{left, top, width, height}.toPixels();
+}
+
+QLabel *labelAt(const QWidget &window, const QString &text, const QRect &geometry)
+{
+    for (QLabel *label : window.findChildren<QLabel *>()) {
+        if (label->text() == text && label->geometry() == geometry)
+            return label;
+    }
+    return nullptr;
+}
+
+}
+
+// Where everything of the table window stands, and how it looks.
+class tst_ftable : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void windowAndGroupBox();
+    void everyTileStandsForItsRecord();
+    void tilesStandByTheFormula_data();
+    void tilesStandByTheFormula();
+    void staticLabelsAndLegend_data();
+    void staticLabelsAndLegend();
+    void legendSwatches_data();
+    void legendSwatches();
+    void buttonsAndSumBox();
+    void separatorLine();
+
+private:
+    ftable *m_window = nullptr;
+};
+
+void tst_ftable::init()
+{
+    m_window = new ftable;
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+}
+
+void tst_ftable::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+}
+
+void tst_ftable::windowAndGroupBox()
+{
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Figure 1 - Orbalis"));
+    QCOMPARE(m_window->outerSizeInTwips(), QSize(11055, 6765));
+    QCOMPARE(backgroundOf(m_window), grey);
+    QVERIFY(!m_window->windowIcon().isNull());
+    auto *frame = m_window->findChild<QGroupBox *>("Frame1");
+    QVERIFY(frame);
+    QCOMPARE(frame->geometry(), pixels(105, 0, 10935, 6630));
+    QCOMPARE(frame->title(), QStringLiteral("Orbalis"));
+    QCOMPARE(backgroundOf(frame), grey);
+    QCOMPARE(frame->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QCOMPARE(frame->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(frame->font().pointSizeF(), 18.0);
+    QVERIFY(frame->font().bold());
+}
+
+void tst_ftable::everyTileStandsForItsRecord()
+{
+    const QList<ElementTile *> tiles = m_window->findChildren<ElementTile *>();
+    QCOMPARE(tiles.size(), 111);
+    for (const ElementRecord &record : ElementCatalogue::records()) {
+        ElementTile *tile = m_window->tileOf(record);
+        QCOMPARE(&tile->record(), &record);
+        QCOMPARE(tile->text(), record.symbolText());
+        QCOMPARE(tile->accessibleDescription(), record.nameText());
+        QCOMPARE(backgroundOf(tile), colourOf(record.elementClass));
+        QCOMPARE(tile->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(tile->alignment(), Qt::AlignCenter);
+        QCOMPARE(tile->frameShape(), QFrame::Box);
+        QCOMPARE(tile->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(tile->font().pointSizeF(), 14.25);
+        QVERIFY(tile->font().bold());
+        QCOMPARE(tile->focusPolicy(), Qt::StrongFocus);
+        if (record.symbolText() != QLatin1String("--"))
+            QCOMPARE(tile->objectName(), record.symbolText());
+    }
+    QCOMPARE(m_window->tileOf(ElementCatalogue::records()[109])->objectName(), QString("ett"));
+    QCOMPARE(m_window->tileOf(ElementCatalogue::records()[110])->objectName(),
+             QString::fromUtf8("två"));
+}
+
+void tst_ftable::tilesStandByTheFormula_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("H") << "H" << pixels(1260, 1995, 435, 435);
+    QTest::newRow("He") << "He" << pixels(8400, 1995, 435, 435);
+    QTest::newRow("B") << "B" << pixels(6300, 2415, 435, 435);
+    QTest::newRow("La") << "La" << pixels(2100, 4095, 435, 435);
+    QTest::newRow("Hf") << "Hf" << pixels(2520, 4095, 435, 435);
+    QTest::newRow("At") << "At" << pixels(7980, 4095, 405, 435);
+    QTest::newRow("Rn") << "Rn" << pixels(8400, 4095, 435, 435);
+    QTest::newRow("Ac") << "Ac" << pixels(2100, 4515, 435, 435);
+    QTest::newRow("110") << "ett" << pixels(5040, 4515, 435, 435);
+    QTest::newRow("111") << QString::fromUtf8("två") << pixels(5460, 4515, 435, 435);
+    QTest::newRow("Ce") << "Ce" << pixels(2520, 5460, 435, 435);
+    QTest::newRow("Lu") << "Lu" << pixels(7980, 5460, 435, 435);
+    QTest::newRow("Th") << "Th" << pixels(2520, 5880, 435, 435);
+    QTest::newRow("Lr") << "Lr" << pixels(7980, 5880, 435, 435);
+}
+
+void tst_ftable::tilesStandByTheFormula()
+{
+    QFETCH(QString, name);
+    auto *tile = m_window->findChild<ElementTile *>(name);
+    QVERIFY(tile);
+    QCOMPARE(tile->parentWidget()->objectName(), QStringLiteral("Frame1"));
+    QTEST(tile->geometry(), "geometry");
+}
+
+void tst_ftable::staticLabelsAndLegend_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<double>("points");
+    const QString arial = "Arial";
+    const QString times = "Times New Roman";
+    QTest::newRow("Period") << "Period" << pixels(105, 3360, 750, 330) << arial << 12.0;
+    for (int period = 1; period <= 7; ++period) {
+        QTest::addRow("period %d", period) << QString::number(period)
+                                           << pixels(1050, 1680 + 420 * period, 120, 225)
+                                           << arial << 9.75;
+    }
+    const struct {
+        const char *text;
+        int left, top, width;
+    } groups[] = {{"IA", 1365, 1680, 225},    {"IIA", 1785, 2100, 330},  {"IIIA", 6300, 2100, 330},
+                  {"IVA", 6720, 2100, 330},   {"VA", 7140, 2100, 330},   {"VIA", 7560, 2100, 330},
+                  {"VIIA", 7980, 2100, 390},  {"VIIIA", 8400, 1680, 450}, {"IIIB", 2205, 2940, 315},
+                  {"IVB", 2625, 2940, 330},   {"VB", 3045, 2940, 270},   {"VIB", 3360, 2940, 330},
+                  {"VIIB", 3780, 2940, 390},  {"VIIIB", 4620, 2835, 450}, {"IB", 5565, 2940, 195},
+                  {"IIB", 5985, 2940, 255}};
+    for (const auto &group : groups) {
+        QTest::newRow(group.text) << group.text << pixels(group.left, group.top, group.width, 225)
+                                  << times << 9.75;
+    }
+    QTest::newRow("main left") << "Main-Group Elements" << pixels(630, 1260, 2535, 330) << arial
+                               << 12.0;
+    QTest::newRow("main right") << "Main-Group Elements" << pixels(6300, 1260, 2535, 330) << arial
+                                << 12.0;
+    QTest::newRow("transition") << "Transition Metals" << pixels(3255, 2415, 2010, 330) << arial
+                                << 12.0;
+    QTest::newRow("inner") << "Inner - Transition Metals" << pixels(3885, 5040, 2850, 330)
+                           << arial << 12.0;
+    QTest::newRow("lanthanides") << "Lanthanides" << pixels(1155, 5565, 1275, 330) << times << 12.0;
+    QTest::newRow("actinides") << "Actinides" << pixels(1155, 5985, 960, 330) << times << 12.0;
+    QTest::newRow("Metal") << "Metal" << pixels(9765, 1155, 540, 225) << arial << 9.75;
+    QTest::newRow("Metalloid") << "Metalloid" << pixels(9765, 1785, 960, 225) << arial << 9.75;
+    QTest::newRow("Nonmetal") << "Nonmetal" << pixels(9765, 2415, 960, 225) << arial << 9.75;
+}
+
+void tst_ftable::staticLabelsAndLegend()
+{
+    QFETCH(QString, text);
+    QFETCH(QRect, geometry);
+    QLabel *label = labelAt(*m_window, text, geometry);
+    QVERIFY2(label, qPrintable(text));
+    QTEST(label->font().family(), "face");
+    QTEST(label->font().pointSizeF(), "points");
+    QVERIFY(label->font().bold());
+    QVERIFY(!label->font().italic());
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(backgroundOf(label), std::nullopt);
+}
+
+void tst_ftable::legendSwatches_data()
+{
+    QTest::addColumn<int>("top");
+    QTest::addColumn<Rgb>("colour");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::newRow("metal") << 945 << metal << "Metal" << 540;
+    QTest::newRow("metalloid") << 1575 << metalloid << "Metalloid" << 960;
+    QTest::newRow("nonmetal") << 2205 << nonmetal << "Nonmetal" << 960;
+}
+
+void tst_ftable::legendSwatches()
+{
+    QFETCH(int, top);
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QLabel *swatch = labelAt(*m_window, QString(), pixels(9240, top, 435, 435));
+    QVERIFY(swatch);
+    QTEST(*backgroundOf(swatch), "colour");
+    QCOMPARE(swatch->frameShape(), QFrame::Box);
+    QLabel *legend = labelAt(*m_window, text, pixels(9765, top + 210, width, 225));
+    QVERIFY(legend);
+    QCOMPARE(legend->geometry().bottom(), swatch->geometry().bottom());
+}
+
+void tst_ftable::buttonsAndSumBox()
+{
+    const struct {
+        const char *name;
+        const char *text;
+        int top;
+    } buttons[] = {{"Command4", "General properties", 2940},
+                   {"Command1", "Add atomic masses", 3675},
+                   {"Command3", "Clear", 4620},
+                   {"Command2", "Close", 5880}};
+    for (const auto &expected : buttons) {
+        auto *button = m_window->findChild<QPushButton *>(expected.name);
+        QVERIFY2(button, expected.name);
+        QCOMPARE(button->text(), QString(expected.text));
+        QCOMPARE(button->geometry(), pixels(8925, expected.top, 1800, 435));
+        QCOMPARE(button->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(button->font().pointSizeF(), 8.25);
+        QVERIFY(button->font().bold());
+    }
+    auto *sum = m_window->findChild<QLineEdit *>("Text1");
+    QVERIFY(sum);
+    QVERIFY(!sum->isEnabled());
+    QVERIFY(sum->text().isEmpty());
+    QCOMPARE(sum->geometry(), pixels(8925, 4200, 1800, 330));
+}
+
+void tst_ftable::separatorLine()
+{
+    auto *line = m_window->findChild<LineShape *>("Line1");
+    QVERIFY(line);
+    QCOMPARE(line->segmentsInTwips().size(), std::size_t(1));
+    QCOMPARE(line->segmentsInTwips()[0].from, QPoint(2520, 4095));
+    QCOMPARE(line->segmentsInTwips()[0].to, QPoint(2520, 6300));
+    // Three pixels wide, centred on the left border of hafnium's tile.
+    const QImage image = m_window->grab().toImage();
+    const QPoint hafnium = m_window->findChild<ElementTile *>("Hf")->mapTo(m_window, QPoint(0, 14));
+    for (int dx : {-1, 0, 1})
+        QCOMPARE(image.pixelColor(hafnium + QPoint(dx, 0)), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(hafnium + QPoint(2, 0)), QColor(224, 224, 224));
+}
+
+QTEST_MAIN(tst_ftable)
+#include "tst_ftable.moc"

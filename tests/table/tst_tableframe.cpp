@@ -1,0 +1,131 @@
+#include "frame/frame.h"
+#include "table/elementtile.h"
+#include "table/ftable.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QtTest>
+
+// Figure 1 as the frame opens, moves and closes it.
+class tst_tableframe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void opensAtTheCorner();
+    void opensOnlyOnce();
+    void reopeningMovesItBackWithItsSelection();
+    void closeAndReopenStartsAfresh_data();
+    void closeAndReopenStartsAfresh();
+    void generalPropertiesOpensFigure3();
+
+private:
+    ftable *table() const
+    {
+        return m_frame->tableWindow() ? qobject_cast<ftable *>(m_frame->tableWindow()->widget())
+                                      : nullptr;
+    }
+    QString shown(const char *label) const { return table()->findChild<QLabel *>(label)->text(); }
+
+    Main *m_frame = nullptr;
+};
+
+void tst_tableframe::init()
+{
+    m_frame = new Main;
+    m_frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+}
+
+void tst_tableframe::cleanup()
+{
+    delete m_frame;
+    m_frame = nullptr;
+}
+
+void tst_tableframe::opensAtTheCorner()
+{
+    m_frame->openTable();
+    QVERIFY(table());
+    QCOMPARE(m_frame->tableWindow()->pos(), QPoint(0, 0));
+    QVERIFY(m_frame->tableWindow()->isVisible());
+    QCOMPARE(m_frame->tableWindow()->windowTitle(), QStringLiteral("Figure 1 - Orbalis"));
+}
+
+void tst_tableframe::opensOnlyOnce()
+{
+    m_frame->openTable();
+    QMdiSubWindow *first = m_frame->tableWindow();
+    m_frame->openTable();
+    QCOMPARE(m_frame->tableWindow(), first);
+    QCOMPARE(m_frame->childArea()->subWindowList().size(), 1);
+    QCOMPARE(m_frame->findChildren<ftable *>().size(), 1);
+}
+
+void tst_tableframe::reopeningMovesItBackWithItsSelection()
+{
+    m_frame->openTable();
+    QTest::mouseClick(table()->findChild<ElementTile *>("O"), Qt::LeftButton);
+    QTest::mouseClick(table()->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    const QString sum = table()->findChild<QLineEdit *>("Text1")->text();
+    m_frame->tableWindow()->move(120, 80);
+
+    m_frame->openTable();
+    QCOMPARE(m_frame->tableWindow()->pos(), QPoint(0, 0));
+    QCOMPARE(shown("namn"), QStringLiteral("Oxygen"));
+    QCOMPARE(shown("mass"), QStringLiteral("15,9994"));
+    QCOMPARE(table()->findChild<QLineEdit *>("Text1")->text(), sum);
+    QVERIFY(!sum.isEmpty());
+}
+
+void tst_tableframe::closeAndReopenStartsAfresh_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("Close button") << false;
+    QTest::newRow("close box") << true;
+}
+
+void tst_tableframe::closeAndReopenStartsAfresh()
+{
+    QFETCH(bool, closeBox);
+    m_frame->openTable();
+    QTest::mouseClick(table()->findChild<ElementTile *>("Hg"), Qt::LeftButton);
+    QTest::mouseClick(table()->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QPointer<ftable> old = table();
+    if (closeBox)
+        m_frame->tableWindow()->close();
+    else
+        QTest::mouseClick(table()->findChild<QPushButton *>("Command2"), Qt::LeftButton);
+    QTRY_VERIFY(!old);
+    QVERIFY(!m_frame->tableWindow());
+
+    m_frame->openTable();
+    QVERIFY(table());
+    QCOMPARE(shown("symbol"), QStringLiteral("--"));
+    QCOMPARE(shown("nr"), QStringLiteral("Atomic number"));
+    QCOMPARE(shown("mass"), QStringLiteral("Atomic mass"));
+    QCOMPARE(shown("namn"), QStringLiteral("Name"));
+    QCOMPARE(shown("state"), QStringLiteral("State at STP"));
+    QVERIFY(table()->findChild<QLineEdit *>("Text1")->text().isEmpty());
+}
+
+void tst_tableframe::generalPropertiesOpensFigure3()
+{
+    m_frame->openTable();
+    auto *command4 = table()->findChild<QPushButton *>("Command4");
+    QTest::mouseClick(command4, Qt::LeftButton);
+    QVERIFY(m_frame->connectWindow());
+    QMdiSubWindow *connections = m_frame->connectWindow();
+    QTest::mouseClick(command4, Qt::LeftButton);
+    QCOMPARE(m_frame->connectWindow(), connections);
+    QCOMPARE(m_frame->childArea()->subWindowList().size(), 2);
+    QVERIFY(m_frame->tableWindow());
+}
+
+QTEST_MAIN(tst_tableframe)
+#include "tst_tableframe.moc"

@@ -1,0 +1,148 @@
+#include "common/controls.h"
+#include "table/elementtile.h"
+#include "table/ftable.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+class tst_tablekeys : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void tabEntersTheTable();
+    void buttonsTakeFocusDownTheirColumn();
+    void arrowsMoveAmongTheTiles_data();
+    void arrowsMoveAmongTheTiles();
+    void keySelectsTheFocusedTile_data();
+    void keySelectsTheFocusedTile();
+    void focusFrameShowsOnlyForTheKeyboard();
+
+private:
+    ElementTile *tile(const QString &name) const
+    {
+        return m_window->findChild<ElementTile *>(name);
+    }
+    QString focusName() const
+    {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
+
+    ftable *m_window = nullptr;
+};
+
+void tst_tablekeys::init()
+{
+    m_window = new ftable;
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+void tst_tablekeys::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+}
+
+void tst_tablekeys::tabEntersTheTable()
+{
+    m_window->findChild<QPushButton *>("Command2")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("H"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("He"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("Li"));
+}
+
+void tst_tablekeys::buttonsTakeFocusDownTheirColumn()
+{
+    tile("Lr")->setFocus(Qt::TabFocusReason);
+    for (const char *next : {"Command4", "Command1", "Command3", "Command2"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusName(), QString(next));
+    }
+}
+
+void tst_tablekeys::arrowsMoveAmongTheTiles_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    const QString ett = "ett";
+    const QString tva = QString::fromUtf8("två");
+    QTest::newRow("H right over the gap") << "H" << int(Qt::Key_Right) << "He";
+    QTest::newRow("H down") << "H" << int(Qt::Key_Down) << "Li";
+    QTest::newRow("H left: edge") << "H" << int(Qt::Key_Left) << "H";
+    QTest::newRow("H up: edge") << "H" << int(Qt::Key_Up) << "H";
+    QTest::newRow("He right: edge") << "He" << int(Qt::Key_Right) << "He";
+    QTest::newRow("He left over the gap") << "He" << int(Qt::Key_Left) << "H";
+    QTest::newRow("Be right") << "Be" << int(Qt::Key_Right) << "B";
+    QTest::newRow("B up: nothing above") << "B" << int(Qt::Key_Up) << "B";
+    QTest::newRow("Ne up") << "Ne" << int(Qt::Key_Up) << "He";
+    QTest::newRow("Mt right") << "Mt" << int(Qt::Key_Right) << ett;
+    QTest::newRow("110 right") << ett << int(Qt::Key_Right) << tva;
+    QTest::newRow("111 right: end of row 7") << tva << int(Qt::Key_Right) << tva;
+    QTest::newRow("Rf down into row L") << "Rf" << int(Qt::Key_Down) << "Ce";
+    QTest::newRow("Ce down into row A") << "Ce" << int(Qt::Key_Down) << "Th";
+    QTest::newRow("Th down: bottom") << "Th" << int(Qt::Key_Down) << "Th";
+    QTest::newRow("Ce up back to row 7") << "Ce" << int(Qt::Key_Up) << "Rf";
+    QTest::newRow("Ac down: nothing below") << "Ac" << int(Qt::Key_Down) << "Ac";
+    QTest::newRow("Th left: row A's start") << "Th" << int(Qt::Key_Left) << "Th";
+    QTest::newRow("Lr right: row A's end") << "Lr" << int(Qt::Key_Right) << "Lr";
+}
+
+void tst_tablekeys::arrowsMoveAmongTheTiles()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    tile(from)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tile(from), Qt::Key(key));
+    QTEST(focusName(), "to");
+}
+
+void tst_tablekeys::keySelectsTheFocusedTile_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("return") << int(Qt::Key_Return);
+    QTest::newRow("enter") << int(Qt::Key_Enter);
+}
+
+void tst_tablekeys::keySelectsTheFocusedTile()
+{
+    QFETCH(int, key);
+    tile("H")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tile("H"), Qt::Key_Right);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(m_window->findChild<QLabel *>("symbol")->text(), QStringLiteral("He"));
+    QCOMPARE(m_window->findChild<QLabel *>("nr")->text(), QStringLiteral("2"));
+    QCOMPARE(m_window->findChild<QLabel *>("namn")->text(), QStringLiteral("Helium"));
+    QCOMPARE(m_window->findChild<FilledShape *>("Shape1")->fill(), (Rgb{255, 192, 128}));
+}
+
+void tst_tablekeys::focusFrameShowsOnlyForTheKeyboard()
+{
+    ElementTile *oxygen = tile("O");
+    const QImage unfocused = oxygen->grab().toImage();
+
+    QTest::mouseClick(oxygen, Qt::LeftButton);
+    QVERIFY(oxygen->hasFocus());
+    QCOMPARE(oxygen->grab().toImage(), unfocused);
+
+    tile("N")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tile("N"), Qt::Key_Right);
+    QVERIFY(oxygen->hasFocus());
+    const QImage focused = oxygen->grab().toImage();
+    QVERIFY(focused != unfocused);
+    QCOMPARE(backgroundOf(oxygen), (Rgb{255, 192, 128}));
+    QCOMPARE(focused.pixelColor(1, 1), QColor(255, 192, 128));
+    QCOMPARE(focused.pixelColor(3, 3), QColor(Qt::black));
+}
+
+QTEST_MAIN(tst_tablekeys)
+#include "tst_tablekeys.moc"
