@@ -9,6 +9,7 @@ set(CPACK_PACKAGE_NAME orbalis)
 set(CPACK_PACKAGE_VENDOR "The Orbalis authors")
 set(CPACK_PACKAGE_CONTACT "The Orbalis authors <orbalis@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "periodic table and properties of the elements for school chemistry")
+set(CPACK_PACKAGE_HOMEPAGE_URL https://orbalis.example.org/)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
 # The menu entry's Path= and the manual page name the configured data folder,
@@ -19,14 +20,13 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Orbalis authors <orbalis@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://orbalis.example.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The program names Times New Roman, Arial and a fixed-pitch face and falls
 # back to these; shlibdeps finds the Qt libraries.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Orbalis is a small desktop reference program for chemistry lessons. From
+# CPack puts the summary before this as the synopsis line.
+set(CPACK_PACKAGE_DESCRIPTION
+"Orbalis is a small desktop reference program for chemistry lessons. From
 its View menu it opens three figures: an interactive periodic table of 111
 elements that shows each element's facts on the colour of its class and adds
 up atomic masses into the mass of a formula; a listing of the properties of

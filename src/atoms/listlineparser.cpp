@@ -5,6 +5,10 @@
 
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 bool isBlank(char16_t c)
@@ -17,17 +21,38 @@ bool isLineEnd(char16_t c)
     return c == u'\r' || c == u'\n';
 }
 
-bool endsPlainField(char16_t c)
+// The first of three characters from `from` on, or `size`. Fields are long
+// runs of ordinary characters, so the search goes eight characters at a time
+// where the processor allows.
+template<char16_t A, char16_t B, char16_t C>
+qsizetype findAny(const char16_t *data, qsizetype from, qsizetype size)
 {
-    return c == u',' || isLineEnd(c);
+#if defined(__SSE2__)
+    const __m128i a = _mm_set1_epi16(short(A));
+    const __m128i b = _mm_set1_epi16(short(B));
+    const __m128i c = _mm_set1_epi16(short(C));
+    for (; from + 8 <= size; from += 8) {
+        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + from));
+        const __m128i hits = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(chars, a), _mm_cmpeq_epi16(chars, b)),
+            _mm_cmpeq_epi16(chars, c));
+        if (const int mask = _mm_movemask_epi8(hits))
+            return from + __builtin_ctz(unsigned(mask)) / 2;
+    }
+#endif
+    while (from < size && data[from] != A && data[from] != B && data[from] != C)
+        ++from;
+    return from;
 }
 
-void dropTrailingBlanks(QString &text)
+qsizetype findPlainEnd(const char16_t *data, qsizetype from, qsizetype size)
 {
-    qsizetype size = text.size();
-    while (size > 0 && isBlank(text.at(size - 1).unicode()))
-        --size;
-    text.truncate(size);
+    return findAny<u',', u'\r', u'\n'>(data, from, size);
+}
+
+qsizetype findQuotedEnd(const char16_t *data, qsizetype from, qsizetype size)
+{
+    return findAny<u'"', u'\r', u'\n'>(data, from, size);
 }
 
 }
@@ -36,13 +61,47 @@ ListLineParser::ListLineParser(QString fileName, NumberSeparators separators, Li
     : m_fileName(std::move(fileName)),
       m_separators(std::move(separators)),
       m_onLine(std::move(onLine)),
-      m_decoder(QStringDecoder::System)
+      // Every call stands alone, and keeps any byte-order mark it meets.
+      m_decoder(QStringDecoder::System,
+                QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
 {
 }
 
 void ListLineParser::feed(QByteArrayView bytes)
 {
-    const QString text = m_decoder.decode(bytes);
+    // Qt's decoder drops characters when an invalid sequence is cut between two
+    // calls, so each call ends after an ASCII byte: in UTF-8, the system code
+    // page here, nothing after such a byte depends on what came before it. The
+    // rest waits for the next block.
+    qsizetype cut = bytes.size();
+    while (cut > 0 && uchar(bytes[cut - 1]) >= 0x80)
+        --cut;
+    if (cut > 0 && m_undecoded.isEmpty()) {
+        decodeAndRead(bytes.first(cut));
+    } else if (cut > 0) {
+        m_undecoded.append(bytes.first(cut));
+        decodeAndRead(m_undecoded);
+        m_undecoded.truncate(0);
+    }
+    m_undecoded.append(bytes.sliced(cut));
+}
+
+void ListLineParser::decodeAndRead(QByteArrayView bytes)
+{
+    // One buffer for the decoded text of every block: a fresh one each time
+    // would cost more than the decoding.
+    const std::size_t room = std::size_t(m_decoder.requiredSpace(bytes.size()));
+    if (m_decoded.size() < room)
+        m_decoded.resize(room);
+    QChar *const start = reinterpret_cast<QChar *>(m_decoded.data());
+    const QChar *const end = m_decoder.appendToBuffer(start, bytes);
+    QStringView text(start, end - start);
+    // A byte-order mark opens the file, not its first field.
+    if (m_atFileStart && !text.isEmpty()) {
+        m_atFileStart = false;
+        if (text.front() == QChar::ByteOrderMark)
+            text = text.sliced(1);
+    }
     feedText(text);
 }
 
@@ -72,9 +131,8 @@ void ListLineParser::feedText(QStringView text)
             break;
         case Phase::InPlain: {
             const qsizetype start = i;
-            while (i < size && !endsPlainField(data[i]))
-                ++i;
-            m_field.append(QStringView(data + start, i - start));
+            i = findPlainEnd(data, i, size);
+            m_pair.append(QStringView(data + start, i - start));
             if (i < size) {
                 endField(data[i] == u',' ? FieldEnd::Comma : FieldEnd::LineEnd);
                 ++i;
@@ -83,9 +141,8 @@ void ListLineParser::feedText(QStringView text)
         }
         case Phase::InQuoted: {
             const qsizetype start = i;
-            while (i < size && data[i] != u'"' && !isLineEnd(data[i]))
-                ++i;
-            m_field.append(QStringView(data + start, i - start));
+            i = findQuotedEnd(data, i, size);
+            m_pair.append(QStringView(data + start, i - start));
             if (i < size) {
                 if (data[i] == u'"')
                     m_phase = Phase::SkippingAfterQuote;
@@ -96,8 +153,7 @@ void ListLineParser::feedText(QStringView text)
             break;
         }
         case Phase::SkippingAfterQuote:
-            while (i < size && !endsPlainField(data[i]))
-                ++i;
+            i = findPlainEnd(data, i, size);
             if (i < size) {
                 endField(data[i] == u',' ? FieldEnd::Comma : FieldEnd::LineEnd);
                 ++i;
@@ -116,14 +172,18 @@ bool ListLineParser::beginField(char16_t first)
 
 void ListLineParser::endField(FieldEnd end)
 {
-    if (!m_fieldQuoted)
-        dropTrailingBlanks(m_field);
+    if (!m_fieldQuoted) {
+        qsizetype size = m_pair.size();
+        const qsizetype fieldStart = m_inSecondField ? m_firstSize : 0;
+        while (size > fieldStart && isBlank(m_pair.at(size - 1).unicode()))
+            --size;
+        m_pair.truncate(size);
+    }
     const bool afterComma = m_phase == Phase::SeekingFieldAfterComma;
     if (m_inSecondField) {
         emitLine();
     } else {
-        std::swap(m_first, m_field);
-        m_field.truncate(0);
+        m_firstSize = m_pair.size();
         m_firstQuoted = m_fieldQuoted;
         m_firstWasTrailingComma = afterComma && end == FieldEnd::LineEnd;
         m_inSecondField = true;
@@ -133,15 +193,19 @@ void ListLineParser::endField(FieldEnd end)
 
 void ListLineParser::emitLine()
 {
-    const QString line = combinePair(m_first, m_firstQuoted, m_field, m_separators, m_fileName);
-    m_field.truncate(0);
-    m_first.truncate(0);
+    // A text or empty first value is already joined to the second text.
+    const QStringView first = QStringView(m_pair).left(m_firstSize);
+    if (!m_firstQuoted && isPlainNumber(first))
+        m_pair = numberPairLine(first, QStringView(m_pair).mid(m_firstSize), m_separators, m_fileName);
     m_inSecondField = false;
-    m_onLine(line);
+    m_onLine(m_pair);
+    m_pair.truncate(0);
 }
 
 void ListLineParser::finish()
 {
+    decodeAndRead(m_undecoded);
+    m_undecoded.clear();
     if (m_phase == Phase::InPlain || m_phase == Phase::InQuoted
         || m_phase == Phase::SkippingAfterQuote) {
         endField(FieldEnd::EndOfInput);

@@ -2,17 +2,21 @@
 
 #include "common/numbertext.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringView>
 #include <functional>
+#include <vector>
 
 using ListLineSink = std::function<void(const QString &)>;
 
 // Turns the bytes of a data file into list lines, one line per pair of fields,
 // handed on as soon as the pair is complete. Bytes may come in blocks of any
 // size; a field, a line end or a multi-byte character may span two blocks.
+// The bytes are text in the system code page; a byte-order mark opening the
+// file is passed over.
 //
 // The rules, beyond "a field ends at a comma or a line end":
 // - CR, LF and CR LF all end a line. A line holding nothing but blanks is no
@@ -36,6 +40,7 @@ private:
     enum class Phase { SeekingField, SeekingFieldAfterComma, InPlain, InQuoted, SkippingAfterQuote };
     enum class FieldEnd { Comma, LineEnd, EndOfInput };
 
+    void decodeAndRead(QByteArrayView bytes);
     void feedText(QStringView text);
     // True when the character was the opening quote, which the field consumes.
     bool beginField(char16_t first);
@@ -46,12 +51,18 @@ private:
     NumberSeparators m_separators;
     ListLineSink m_onLine;
     QStringDecoder m_decoder;
+    QByteArray m_undecoded;
+    std::vector<char16_t> m_decoded;
+    bool m_atFileStart = true;
 
     Phase m_phase = Phase::SeekingField;
     bool m_inSecondField = false;
     bool m_fieldQuoted = false;
-    QString m_field;
-    QString m_first;
+    // Both fields of a pair go into one buffer, the second straight after the
+    // first: a text first field then needs no joining, and the buffer is
+    // reused from line to line.
+    QString m_pair;
+    qsizetype m_firstSize = 0;
     bool m_firstQuoted = false;
     // The first field was the empty one after a comma at a line end; if
     // nothing follows, that comma was the last thing in the file.

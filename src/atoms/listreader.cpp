@@ -8,7 +8,7 @@
 namespace {
 
 // Large blocks keep the cost per byte near that of the decoding itself.
-constexpr qsizetype blockSize = qsizetype(1) << 20;
+constexpr qsizetype blockSize = qsizetype(1) << 18;
 
 void openForReading(QFile &file, const QString &fileName)
 {

@@ -17,7 +17,7 @@ const NumberSeparators &fileNumberForm()
 
 }
 
-bool isPlainNumber(const QString &field)
+bool isPlainNumber(QStringView field)
 {
     qsizetype i = 0;
     const qsizetype size = field.size();
@@ -38,22 +38,16 @@ bool isPlainNumber(const QString &field)
     return i == size && i > fractionStart;
 }
 
-QString combinePair(const QString &first, bool firstQuoted, const QString &second,
-                    const NumberSeparators &separators, const QString &fileName)
+QString numberPairLine(QStringView first, QStringView second, const NumberSeparators &separators,
+                       const QString &fileName)
 {
-    if (firstQuoted)
-        return first + second;
-    if (first.isEmpty())
-        return second;
-    if (!isPlainNumber(first))
-        return first + second;
     // A number of more digits than a double can hold converts no better than
     // a text that is no number at all.
-    const auto firstNumber = readNumber(first, fileNumberForm());
+    const auto firstNumber = readNumber(first.toString(), fileNumberForm());
     if (!firstNumber)
-        throw TypeMismatch(first, fileName);
-    const auto secondNumber = readNumber(second, separators);
+        throw TypeMismatch(first.toString(), fileName);
+    const auto secondNumber = readNumber(second.toString(), separators);
     if (!secondNumber)
-        throw TypeMismatch(second, fileName);
+        throw TypeMismatch(second.toString(), fileName);
     return toNumberText(*firstNumber + *secondNumber, separators);
 }

@@ -3,14 +3,19 @@
 #include "common/numbertext.h"
 
 #include <QString>
+#include <QStringView>
 
-// A plain first field of this form (optional sign, digits, optionally a point
-// and more digits) is a number; the point is the file's, whatever the locale.
-bool isPlainNumber(const QString &field);
+// How a pair of fields makes a list line. The first field is read as a
+// general value: quoted, it is text; plain, it is a number (below), empty, or
+// else text. The second is always text. Text or empty first values are joined
+// to the second text as they stand; a number pairs with number text.
 
-// The list line made from one pair of fields: the first read as a general value
-// (quoted: text; plain number; empty; other plain: text), the second as text.
-// A number pairs only with a second field that reads as number text under
-// `separators`, giving their sum; otherwise it is a TypeMismatch in `fileName`.
-QString combinePair(const QString &first, bool firstQuoted, const QString &second,
-                    const NumberSeparators &separators, const QString &fileName);
+// A plain field of this form (optional sign, digits, optionally a point and
+// more digits) is a number; the point is the file's, whatever the locale.
+bool isPlainNumber(QStringView field);
+
+// The line of a number paired with a second field: their sum as number text
+// when the second reads as number text under `separators`, otherwise a
+// TypeMismatch in `fileName`.
+QString numberPairLine(QStringView first, QStringView second, const NumberSeparators &separators,
+                       const QString &fileName);

@@ -3,8 +3,8 @@
 #include "common/controls.h"
 
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
-#include <QPixmap>
 #include <array>
 
 namespace {
@@ -13,6 +13,7 @@ constexpr TwipsRect frame1Place{105, 105, 4320, 6420};
 constexpr const char *frame1Caption = "General connections within the periods / groups";
 constexpr FontSpec trendCaptionFont{Fonts::msSansSerif, 8.25, true, false};
 constexpr const char *tablePicture = ":/pictures/table.png";
+constexpr QSize tablePictureSize{159, 98};
 constexpr int arrowWidthPixels = 2;
 
 struct ArrowSpec
@@ -71,7 +72,9 @@ void addTrend(QWidget *frame, const TrendSpec &trend)
                                  trendCaptionFont);
     auto *image = new QLabel(box);
     image->setObjectName(QString::fromUtf8(trend.imageName));
-    image->setPixmap(QPixmap(QString::fromUtf8(tablePicture)));
+    // Unlike QPixmap, QIcon also finds the picture's @2x copy for a scaled screen.
+    image->setPixmap(QIcon(QString::fromUtf8(tablePicture))
+                         .pixmap(tablePictureSize, image->devicePixelRatioF()));
     place(image, trend.image);
     for (const ArrowSpec &arrow : trend.arrows)
         addLine(box, arrow.name, {arrow.segments.begin(), arrow.segments.end()}, arrowWidthPixels);

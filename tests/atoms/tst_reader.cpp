@@ -103,6 +103,8 @@ void tst_Reader::readsDataFile_data()
     row("blanks-and-tabs.db", {"ab"});
     row("number-patterns.db", {".5x", "5.y", "1e3z", "+w"});
     row("utf8.db", {QStringLiteral("ÅngströmÅ")});
+    row("bom.db", {"ab"});
+    row("not-utf8.db", {QString::fromLocal8Bit("\xe2\x82,\x80\xc3").remove(u','), QStringLiteral("\ufffdå")});
     row("missing", {}, "File not found: econf.db");
     row("directory", {}, "Permission denied: econf.db");
 }

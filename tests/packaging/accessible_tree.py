@@ -1,5 +1,6 @@
 """Questions to the running program's accessibility tree: its windows, a
-widget by name or role, the names of a node's children, the rows of a list.
+widget by name or role, the focused widget, the names of a node's children,
+the rows of a list.
 Builds on tests/smoke/accessible.py; import after XSession has set the
 session bus in os.environ.
 
@@ -10,6 +11,8 @@ line, for finding out what a screen reader is told:
 import os
 import sys
 import time
+
+import pyatspi
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "smoke"))
 
@@ -28,6 +31,14 @@ def window(app, caption, timeout=10.0):
         if time.monotonic() > deadline:
             raise RuntimeError(f"no window {caption!r}")
         time.sleep(0.1)
+
+
+def focused(node):
+    """The node under node that has the keyboard focus, or None."""
+    for child in descendants(node):
+        if child.getState().contains(pyatspi.STATE_FOCUSED):
+            return child
+    return None
 
 
 def children(node):

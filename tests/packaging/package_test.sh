@@ -30,6 +30,8 @@ deb=$scratch/build/orbalis_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no package $deb"
 [ "$(field Package)" = orbalis ] || fail "package name $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "package version $(field Version)"
+synopsis=$(field Description | head -1)
+[ "$(field Description | sed -n 2p)" != " $synopsis" ] || fail "the description repeats its synopsis"
 depends=$(field Depends)
 for needed in fonts-liberation fonts-dejavu-core libqt6widgets6 libc6; do
     grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed: $depends"

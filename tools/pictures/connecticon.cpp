@@ -19,14 +19,10 @@ const QString face = QStringLiteral("DejaVu Sans");
 QImage drawConnectIcon(int scale)
 {
     const int pixels = designSize * scale;
-    QImage image = transparentImage({pixels, pixels});
+    QImage image = opaqueImage({pixels, pixels}, border);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-
-    const QRect outer(0, 0, pixels, pixels);
-    painter.fillRect(outer, border);
-    painter.fillRect(outer.adjusted(scale, scale, -scale, -scale), tile);
+    painter.fillRect(QRect(scale, scale, pixels - 2 * scale, pixels - 2 * scale), tile);
 
     const QFont small = pixelFont(face, 7 * scale, true);
     const QFont large = pixelFont(face, 16 * scale, true);

@@ -1,0 +1,148 @@
+"""bench/RESULTS.md from one run's figures."""
+
+from stats import growth_exponent, median, ratio
+
+GOALS = {
+    "paint_ratio": 1.15,
+    "rss_ratio": 1.15,
+    "f3_ms": 30.0,
+    "idle_frame_percent": 0.1,
+    "idle_figures_percent": 0.05,
+    "reader_ratio": 10.0,
+}
+
+
+def _met(ok):
+    return "met" if ok else "**missed**"
+
+
+def _column(rounds, key):
+    return median([r[key] for r in rounds])
+
+
+def startup_section(floor, program):
+    paint_f, paint_p = _column(floor, "paint_ms"), _column(program, "paint_ms")
+    rss_f, rss_p = _column(floor, "rss_kib"), _column(program, "rss_kib")
+    rss_all = _column(program, "rss_figures_kib")
+    paint_r, rss_r = ratio(paint_p, paint_f), ratio(rss_p, rss_f)
+    return [
+        "## Start-up and memory",
+        "",
+        f"Medians of {len(program)} runs of each, in turn, after a warm-up run of each.",
+        "",
+        "| Measure | Floor | Orbalis | Ratio | Goal | |",
+        "|---|---|---|---|---|---|",
+        f"| exec to first paint | {paint_f:.1f} ms | {paint_p:.1f} ms | {paint_r:.2f}x "
+        f"| ≤ {GOALS['paint_ratio']}x | {_met(paint_r <= GOALS['paint_ratio'])} |",
+        f"| resident memory after start | {rss_f / 1024:.1f} MiB | {rss_p / 1024:.1f} MiB "
+        f"| {rss_r:.2f}x | ≤ {GOALS['rss_ratio']}x | {_met(rss_r <= GOALS['rss_ratio'])} |",
+        f"| resident memory, all three figures open | | {rss_all / 1024:.1f} MiB "
+        f"| {ratio(rss_all, rss_f):.2f}x | | |",
+        "",
+    ]
+
+
+def figures_section(program):
+    cold, again = _column(program, "f3_cold_ms"), _column(program, "f3_again_ms")
+    return [
+        "## Opening the figures",
+        "",
+        "From the key press (XTEST) to the figure's pixels in the child area, medians.",
+        "",
+        "| Measure | Median | Slowest | Goal | |",
+        "|---|---|---|---|---|",
+        f"| F3, Figure 1, first opening in the run | {cold:.1f} ms "
+        f"| {max(r['f3_cold_ms'] for r in program):.1f} ms | ≤ {GOALS['f3_ms']:.0f} ms "
+        f"| {_met(cold <= GOALS['f3_ms'])} |",
+        f"| F3, Figure 1, opened again after closing | {again:.1f} ms "
+        f"| {max(r['f3_again_ms'] for r in program):.1f} ms | ≤ {GOALS['f3_ms']:.0f} ms "
+        f"| {_met(again <= GOALS['f3_ms'])} |",
+        f"| F5, Figure 2 with the shipped data file | {_column(program, 'f5_cold_ms'):.1f} ms "
+        f"| {max(r['f5_cold_ms'] for r in program):.1f} ms | | |",
+        "",
+    ]
+
+
+def idle_section(idle, seconds):
+    rows = [
+        "## Idle",
+        "",
+        f"Over {seconds:.0f} s after settling, medians of {len(idle['floor'])} runs of each, in "
+        "turn. CPU is time on a CPU from the scheduler (/proc/PID/task/*/schedstat), as a "
+        "percentage of one core; utime+stime (/proc/PID/stat, 10 ms ticks) is given beside it. "
+        "Wake-ups are voluntary and involuntary context switches of all threads.",
+        "",
+        "| Program | CPU | utime+stime | Wake-ups/s | Threads | Resident | Goal | |",
+        "|---|---|---|---|---|---|---|---|",
+    ]
+    goals = {"frame": GOALS["idle_frame_percent"], "figures": GOALS["idle_figures_percent"]}
+    names = {"floor": "floor", "frame": "Orbalis, frame alone",
+             "figures": "Orbalis, all three figures open"}
+    for key in ("floor", "frame", "figures"):
+        runs = idle[key]
+        cpu = _column(runs, "cpu_percent")
+        goal = goals.get(key)
+        rows.append(
+            f"| {names[key]} | {cpu:.3f} % | {_column(runs, 'cpu_ticks_percent'):.3f} % "
+            f"| {_column(runs, 'wakeups_per_s'):.2f} | {_column(runs, 'threads'):.0f} "
+            f"| {_column(runs, 'rss_kib') / 1024:.1f} MiB "
+            + (f"| ≤ {goal} % | {_met(cpu <= goal)} |" if goal else "| | |"))
+    return rows + [""]
+
+
+def reader_section(reader, fill):
+    rows = reader["rows"]
+    lines = [
+        "## The data-file reader",
+        "",
+        "Files in the shipped file's form (two quoted fields a line, CR LF). The reader's time is "
+        "one read after a warm-up read, in its own process; `wc -l`'s is the whole run less that "
+        f"of `wc -l` on an empty file ({reader['wc_start_s'] * 1000:.2f} ms). Medians, in turn.",
+        "",
+        "| File | Lines | Reader | Reader MB/s | `wc -l` | Ratio | ns per byte | Goal | |",
+        "|---|---|---|---|---|---|---|---|---|",
+    ]
+    for row in rows:
+        r = ratio(row["reader_s"], row["wc_s"])
+        lines.append(
+            f"| {row['megabytes']} MB | {row['lines']} | {row['reader_s'] * 1000:.1f} ms "
+            f"| {row['bytes'] / 1e6 / row['reader_s']:.0f} | {row['wc_s'] * 1000:.2f} ms "
+            f"| {r:.1f}x | {row['reader_s'] * 1e9 / row['bytes']:.2f} "
+            f"| ≤ {GOALS['reader_ratio']:.0f}x | {_met(r <= GOALS['reader_ratio'])} |")
+    k = growth_exponent([r["bytes"] for r in rows], [r["reader_s"] for r in rows])
+    lines += [
+        "",
+        f"Growth: time ∝ size^{k:.3f} from the smallest file to the largest "
+        f"({_met(0.9 <= k <= 1.1)} as linear, 0.9 to 1.1).",
+        "",
+        f"Figure 2 made over a {fill['lines']}-line data file (offscreen, median): "
+        f"{fill['making_s'] * 1000:.0f} ms, of which the reader alone takes "
+        f"{fill['reader_s'] * 1000:.0f} ms and filling `List1` the remaining "
+        f"{(fill['making_s'] - fill['reader_s']) * 1000:.0f} ms.",
+        "",
+    ]
+    return lines
+
+
+def write(path, machine, peers, floor, program, idle, idle_seconds, reader, fill, findings):
+    lines = [
+        "# Benchmark results",
+        "",
+        "Written by `bench/run`; the last run, on:",
+        "",
+        f"- CPU: {machine['cpu']}, {machine['cores']} cores; Linux {machine['kernel']}",
+        f"- Qt {machine['qt']}; a RelWithDebInfo build; Xvfb 1280x1024 with openbox",
+        f"- {machine['date']}",
+        "",
+        "Peers: " + "; ".join(f"{name} {'installed, not compared' if where else 'not installed'}"
+                              for name, where in peers.items()) + ".",
+        "",
+    ]
+    lines += startup_section(floor, program)
+    lines += figures_section(program)
+    lines += idle_section(idle, idle_seconds)
+    lines += reader_section(reader, fill)
+    if findings:
+        lines += [findings.rstrip(), ""]
+    with open(path, "w") as out:
+        out.write("\n".join(lines))

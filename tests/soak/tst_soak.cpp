@@ -1,0 +1,173 @@
+#include "atoms/fconfig.h"
+#include "common/fonts.h"
+#include "elements/catalogue.h"
+#include "frame/frame.h"
+#include "table/elementtile.h"
+#include "table/ftable.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+// Opens and closes each figure a thousand times in a real frame, working it as
+// a user would in between, and checks that the process holds no more memory at
+// the end than after a short warm-up.
+class tst_soak : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void figureComesAndGoesWithoutGrowing_data();
+    void figureComesAndGoesWithoutGrowing();
+
+private:
+    QTemporaryDir m_folder;
+};
+
+namespace {
+
+constexpr int rounds = 1000;
+constexpr int warmUpRounds = 50;
+// Far below what one object kept per round would add over the rounds; above
+// what the allocator's own bookkeeping and caches move.
+constexpr qint64 growthBoundKib = 1536;
+
+qint64 residentKib()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+template <typename T>
+T *childOf(QWidget *parent, const char *name)
+{
+    T *child = parent->findChild<T *>(QString::fromUtf8(name));
+    if (!child)
+        qFatal("no %s in %s", name, qPrintable(parent->objectName()));
+    return child;
+}
+
+void trigger(Main &frame, const char *action)
+{
+    childOf<QAction>(&frame, action)->trigger();
+}
+
+// Lets the frame paint and lets closed windows be deleted.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Every tile selected, its mass added each time, the sum cleared, then Close.
+// The tiles take real mouse clicks; Add is clicked through the button's own
+// click(), as a real press would repaint it twice, which costs more than the
+// rest of the round.
+void workTable(Main &frame)
+{
+    trigger(frame, "um_1");
+    settle();
+    auto *table = qobject_cast<ftable *>(frame.tableWindow()->widget());
+    auto *sum = childOf<QLineEdit>(table, "Text1");
+    auto *add = childOf<QPushButton>(table, "Command1");
+    for (const ElementRecord &record : ElementCatalogue::records()) {
+        QTest::mouseClick(table->tileOf(record), Qt::LeftButton);
+        add->click();
+    }
+    if (sum->text().isEmpty())
+        qFatal("the sum stayed empty");
+    QTest::mouseClick(childOf<QPushButton>(table, "Command3"), Qt::LeftButton);
+    if (!sum->text().isEmpty())
+        qFatal("Clear left %s", qPrintable(sum->text()));
+    QTest::mouseClick(childOf<QPushButton>(table, "Command2"), Qt::LeftButton);
+    settle();
+}
+
+void workConfig(Main &frame)
+{
+    trigger(frame, "um_2");
+    auto *config = qobject_cast<fconfig *>(frame.configWindow()->widget());
+    auto *list = childOf<QListWidget>(config, "List1");
+    if (list->count() != 111)
+        qFatal("List1 holds %d lines", list->count());
+    settle();
+    list->setCurrentRow(list->count() - 1);
+    QTest::mouseClick(childOf<QPushButton>(config, "Command1"), Qt::LeftButton);
+    settle();
+}
+
+void workConnect(Main &frame)
+{
+    trigger(frame, "umgeneral");
+    settle();
+    frame.connectWindow()->close();
+    settle();
+}
+
+}
+
+void tst_soak::initTestCase()
+{
+    Fonts::registerSubstitutes();
+    QVERIFY(m_folder.isValid());
+    const QString shipped = QStringLiteral(ORBALIS_SOURCE_DIR "/data/econf.db");
+    QVERIFY2(QFile::copy(shipped, m_folder.filePath(QStringLiteral("econf.db"))),
+             qPrintable(shipped));
+    QVERIFY(QDir::setCurrent(m_folder.path()));
+}
+
+void tst_soak::figureComesAndGoesWithoutGrowing_data()
+{
+    QTest::addColumn<std::function<void(Main &)>>("work");
+    QTest::addColumn<std::function<bool(Main &)>>("isOpen");
+    QTest::newRow("Figure 1") << std::function<void(Main &)>(workTable)
+                              << std::function<bool(Main &)>([](Main &f) { return f.tableWindow() != nullptr; });
+    QTest::newRow("Figure 2") << std::function<void(Main &)>(workConfig)
+                              << std::function<bool(Main &)>([](Main &f) { return f.configWindow() != nullptr; });
+    QTest::newRow("Figure 3") << std::function<void(Main &)>(workConnect)
+                              << std::function<bool(Main &)>([](Main &f) { return f.connectWindow() != nullptr; });
+}
+
+void tst_soak::figureComesAndGoesWithoutGrowing()
+{
+    QFETCH(std::function<void(Main &)>, work);
+    QFETCH(std::function<bool(Main &)>, isOpen);
+    Main frame;
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+
+    for (int round = 0; round < warmUpRounds; ++round)
+        work(frame);
+    const qint64 before = residentKib();
+    for (int round = 0; round < rounds; ++round)
+        work(frame);
+    const qint64 after = residentKib();
+
+    QVERIFY(!isOpen(frame));
+    QVERIFY(frame.childArea()->subWindowList().isEmpty());
+    qInfo("resident after warm-up %lld KiB, after %d more rounds %lld KiB", before, rounds, after);
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer holds freed blocks back for a while, so resident
+    // memory says nothing here; its leak check at exit speaks instead.
+#else
+    QVERIFY2(after - before <= growthBoundKib,
+             qPrintable(QStringLiteral("grew by %1 KiB").arg(after - before)));
+#endif
+}
+
+QTEST_MAIN(tst_soak)
+#include "tst_soak.moc"
