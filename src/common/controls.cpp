@@ -62,6 +62,11 @@ void setUpLabel(QLabel *label, const LabelSpec &spec)
         label->setLineWidth(1);
     }
     place(label, spec.place);
+    if (spec.sizedToText) {
+        const int needed = label->fontMetrics().horizontalAdvance(spec.text) + 2 * label->frameWidth();
+        if (needed > label->width())
+            label->resize(needed, label->height());
+    }
 }
 
 QPushButton *addButton(QWidget *parent, const ButtonSpec &spec)

@@ -38,6 +38,8 @@ struct LabelSpec
     std::optional<Rgb> background;
     bool border = false;
     bool wordWrap = false;
+    // Grows to the right where the substitute face is wider than the designed box.
+    bool sizedToText = false;
 };
 
 QLabel *addLabel(QWidget *parent, const LabelSpec &spec);

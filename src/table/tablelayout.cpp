@@ -13,6 +13,15 @@ constexpr FontSpec times975Italic{Fonts::timesNewRoman, 9.75, true, true};
 constexpr FontSpec times12{Fonts::timesNewRoman, 12, true, false};
 constexpr FontSpec times24{Fonts::timesNewRoman, 24, true, false};
 
+// The group numerals grow to fit their text: the substitute face is a few
+// pixels wider than the boxes drawn for the original.
+LabelSpec numeral(const char *name, const char *text, TwipsRect place)
+{
+    LabelSpec spec{name, QString::fromLatin1(text), place, times975};
+    spec.sizedToText = true;
+    return spec;
+}
+
 int rowTop(char row)
 {
     if (row == 'L')
@@ -50,22 +59,22 @@ std::vector<LabelSpec> staticLabels()
         {"Label6", "5", {1050, 3780, 120, 225}, arial975},
         {"Label7", "6", {1050, 4200, 120, 225}, arial975},
         {"Label8", "7", {1050, 4620, 120, 225}, arial975},
-        {"Label9", "IA", {1365, 1680, 225, 225}, times975},
-        {"Label10", "IIA", {1785, 2100, 330, 225}, times975},
-        {"Label11", "IIIA", {6300, 2100, 330, 225}, times975},
-        {"Label12", "IVA", {6720, 2100, 330, 225}, times975},
-        {"Label13", "VA", {7140, 2100, 330, 225}, times975},
-        {"Label14", "VIA", {7560, 2100, 330, 225}, times975},
-        {"Label15", "VIIA", {7980, 2100, 390, 225}, times975},
-        {"Label16", "VIIIA", {8400, 1680, 450, 225}, times975},
-        {"Label17", "IIIB", {2205, 2940, 315, 225}, times975},
-        {"Label18", "IVB", {2625, 2940, 330, 225}, times975},
-        {"Label19", "VB", {3045, 2940, 270, 225}, times975},
-        {"Label20", "VIB", {3360, 2940, 330, 225}, times975},
-        {"Label21", "VIIB", {3780, 2940, 390, 225}, times975},
-        {"Label22", "VIIIB", {4620, 2835, 450, 225}, times975},
-        {"Label23", "IB", {5565, 2940, 195, 225}, times975},
-        {"Label24", "IIB", {5985, 2940, 255, 225}, times975},
+        numeral("Label9", "IA", {1365, 1680, 225, 225}),
+        numeral("Label10", "IIA", {1785, 2100, 330, 225}),
+        numeral("Label11", "IIIA", {6300, 2100, 330, 225}),
+        numeral("Label12", "IVA", {6720, 2100, 330, 225}),
+        numeral("Label13", "VA", {7140, 2100, 330, 225}),
+        numeral("Label14", "VIA", {7560, 2100, 330, 225}),
+        numeral("Label15", "VIIA", {7980, 2100, 390, 225}),
+        numeral("Label16", "VIIIA", {8400, 1680, 450, 225}),
+        numeral("Label17", "IIIB", {2205, 2940, 315, 225}),
+        numeral("Label18", "IVB", {2625, 2940, 330, 225}),
+        numeral("Label19", "VB", {3045, 2940, 270, 225}),
+        numeral("Label20", "VIB", {3360, 2940, 330, 225}),
+        numeral("Label21", "VIIB", {3780, 2940, 390, 225}),
+        numeral("Label22", "VIIIB", {4620, 2835, 450, 225}),
+        numeral("Label23", "IB", {5565, 2940, 195, 225}),
+        numeral("Label24", "IIB", {5985, 2940, 255, 225}),
         {"Label25", "Main-Group Elements", {630, 1260, 2535, 330}, arial12},
         {"Label26", "Main-Group Elements", {6300, 1260, 2535, 330}, arial12},
         {"Label27", "Transition Metals", {3255, 2415, 2010, 330}, arial12},
@@ -98,7 +107,9 @@ std::vector<LabelSpec> legend()
 
 LabelSpec nrLabel()
 {
-    return {"nr", "Atomic number", {4830, 630, 1275, 330}, times975, Qt::AlignHCenter | Qt::AlignTop};
+    // Wider than designed by 30 twips on each side, so that the substitute face's
+    // text is not cut at both ends.
+    return {"nr", "Atomic number", {4800, 630, 1335, 330}, times975, Qt::AlignHCenter | Qt::AlignTop};
 }
 
 LabelSpec symbolLabel()

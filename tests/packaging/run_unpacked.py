@@ -23,6 +23,16 @@ def parse_arguments():
     return parser.parse_args()
 
 
+def shown(tree, app):
+    """The texts of the program's top-level windows, such as a failure's
+    message box, for telling why a figure did not open."""
+    texts = []
+    for top in tree.children(app):
+        texts.append(top.name)
+        texts.extend(node.name for node in tree.descendants(top) if node.getRoleName() == "label")
+    return " | ".join(text for text in texts if text)
+
+
 def main():
     arguments = parse_arguments()
     with XSession() as session:
@@ -33,7 +43,11 @@ def main():
             frame = session.find_window(FRAME)
             session.run(["xdotool", "windowactivate", "--sync", frame], check=False)
             session.key("F5")
-            figure = tree.window(tree.application(), FIGURE_2)
+            app = tree.application()
+            try:
+                figure = tree.window(app, FIGURE_2)
+            except RuntimeError as error:
+                raise Failed(f"{error}; shown instead: {shown(tree, app)}")
             listing = tree.find(figure, role="list")
             lines = wait_for(lambda: tree.row_count(listing) or None, what="Figure 2's lines")
             if lines != arguments.lines:

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <malloc.h>
 
 // Opens and closes each figure a thousand times in a real frame, working it as
 // a user would in between, and checks that the process holds no more memory at
@@ -153,8 +154,10 @@ void tst_soak::figureComesAndGoesWithoutGrowing()
     for (int round = 0; round < warmUpRounds; ++round)
         work(frame);
     const qint64 before = residentKib();
-    for (int round = 0; round < rounds; ++round)
+    for (int round = 0; round < rounds; ++round) {
         work(frame);
+        if (round % 100 == 0) { auto m = mallinfo2(); qInfo("round %d rss %lld inuse %zu arena %zu mmap %zu objs %d", round, residentKib(), m.uordblks, m.arena, m.hblkhd, int(QCoreApplication::instance()->findChildren<QObject*>().size())); }
+    }
     const qint64 after = residentKib();
 
     QVERIFY(!isOpen(frame));

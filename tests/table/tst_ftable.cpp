@@ -23,7 +23,9 @@ QRect pixels(int left, int top, int width, int height)
 QLabel *labelAt(const QWidget &window, const QString &text, const QRect &geometry)
 {
     for (QLabel *label : window.findChildren<QLabel *>()) {
-        if (label->text() == text && label->geometry() == geometry)
+        // A label may grow to the right to hold its text in the substitute face.
+        if (label->text() == text && label->pos() == geometry.topLeft()
+            && label->height() == geometry.height() && label->width() >= geometry.width())
             return label;
     }
     return nullptr;
@@ -192,6 +194,8 @@ void tst_ftable::staticLabelsAndLegend()
     QVERIFY(!label->font().italic());
     QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::black));
     QCOMPARE(backgroundOf(label), std::nullopt);
+    QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width(),
+             "the text is cut");
 }
 
 void tst_ftable::legendSwatches_data()

@@ -65,7 +65,7 @@ void tst_tableclicks::infoPanelStartsWithItsInitialTexts()
         Qt::Alignment alignment;
         std::optional<Rgb> background;
     } panel[] = {
-        {"nr", "Atomic number", pixels(4830, 630, 1275, 330), 9.75, false, Qt::AlignHCenter,
+        {"nr", "Atomic number", pixels(4800, 630, 1335, 330), 9.75, false, Qt::AlignHCenter,
          std::nullopt},
         {"symbol", "--", pixels(5145, 945, 645, 645), 24, false, Qt::AlignHCenter, grey},
         {"mass", "Atomic mass", pixels(4830, 1575, 1275, 330), 9.75, false, Qt::AlignHCenter,

@@ -1,0 +1,62 @@
+#include "atoms/listlineparser.h"
+#include "common/failure.h"
+#include "fuzzcheck.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+// The first byte chooses the number settings and a block size; the rest is a
+// data file. Read whole and in blocks, it must give the same lines or the
+// same named failure, and no list line may hold a line end.
+namespace {
+
+struct Outcome
+{
+    QStringList lines;
+    QString failure;
+};
+
+Outcome read(QByteArrayView file, qsizetype blockSize, const NumberSeparators &separators)
+{
+    Outcome outcome;
+    try {
+        ListLineParser parser(QStringLiteral("econf.db"), separators,
+                              [&](const QString &line) { outcome.lines << line; });
+        for (qsizetype at = 0; at < file.size(); at += blockSize)
+            parser.feed(file.sliced(at, std::min(blockSize, file.size() - at)));
+        parser.finish();
+    } catch (const Failure &failure) {
+        outcome.failure = failure.message();
+    }
+    return outcome;
+}
+
+bool isNamedFailure(const QString &message)
+{
+    return message.startsWith(QStringLiteral("Input past end of file: econf.db"))
+        || message.startsWith(QStringLiteral("Type mismatch in econf.db"));
+}
+
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const auto &settings = FuzzCheck::settings();
+    const NumberSeparators &separators = settings[data[0] % settings.size()];
+    const qsizetype blockSize = 1 + data[0] / settings.size() % 16;
+    const QByteArrayView file(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
+
+    const Outcome whole = read(file, std::max<qsizetype>(file.size(), 1), separators);
+    const Outcome pieces = read(file, blockSize, separators);
+    FuzzCheck::require(whole.lines == pieces.lines, "the block size changes the lines");
+    FuzzCheck::require(whole.failure == pieces.failure, "the block size changes the failure");
+    FuzzCheck::require(whole.failure.isEmpty() || isNamedFailure(whole.failure),
+                       "a failure without its name and file");
+    for (const QString &line : whole.lines)
+        FuzzCheck::require(!line.contains(u'\r') && !line.contains(u'\n'), "a line end in a list line");
+    return 0;
+}
