@@ -35,7 +35,8 @@ void checkWriting(double value, const NumberSeparators &separators)
         FuzzCheck::require(written.endsWith(QStringLiteral("Infinity")), "infinity written oddly");
         return;
     }
-    FuzzCheck::require(separators.group.isEmpty() || !written.contains(separators.group),
+    FuzzCheck::require(separators.group.isEmpty()
+                           || !QString(written).remove(separators.decimal).contains(separators.group),
                        "written with grouping");
     QString digits;
     for (QChar c : written.left(written.indexOf(u'E')))

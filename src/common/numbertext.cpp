@@ -160,6 +160,22 @@ namespace {
 
 constexpr int significantDigits = 15;
 
+// "d.ddde+x" with `digits` significant digits, correctly rounded.
+std::string scientificDigits(double magnitude, int digits)
+{
+    char buffer[40];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                      std::chars_format::scientific, digits - 1);
+    return std::string(buffer, result.ptr);
+}
+
+bool readsBack(const std::string &scientific)
+{
+    double value = 0;
+    const auto result = std::from_chars(scientific.data(), scientific.data() + scientific.size(), value);
+    return result.ec == std::errc();
+}
+
 QString exponentForm(const std::string &mantissa, int exponent, bool negative,
                      const QString &decimal)
 {
@@ -207,10 +223,13 @@ QString toNumberText(double value, const NumberSeparators &separators)
 
     // Scientific form with 15 significant digits rounds correctly; the digits and
     // the exponent of the rounded value then decide the form.
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific, significantDigits - 1);
-    const std::string scientific(buffer, result.ptr);
+    std::string scientific = scientificDigits(std::fabs(value), significantDigits);
+    if (std::fabs(value) >= 1e308 && !readsBack(scientific)) {
+        // Rounded up beyond the largest double: the digits are cut instead.
+        scientific = scientificDigits(std::fabs(value), significantDigits + 5);
+        const std::size_t e = scientific.find('e');
+        scientific.erase(significantDigits + 1, e - significantDigits - 1);
+    }
     const std::size_t e = scientific.find('e');
     std::string mantissa = scientific.substr(0, 1);
     if (e > 2)

@@ -8,12 +8,14 @@ QStringList aboutLines()
         QStringLiteral("Version number: 0.1"),
         QStringLiteral("Last Updated: 1998-11-29"),
         QString(),
-        QStringLiteral("Orbalis is free software: you may pass it on to others and change it under the "
-                       "terms of the GNU General Public License as published by the Free Software "
-                       "Foundation, version 3 of that licence or, at your choice, any later version."),
-        QStringLiteral("The program is shared in the hope that it helps, but it comes with no warranty "
-                       "at all, not even the implied warranty that it is fit to sell or fit for any "
-                       "particular purpose; the GNU General Public License gives the details."),
+        QStringLiteral("Orbalis is free software: you may pass it on to others and change it "
+                       "under the terms of the GNU General Public License as published by the "
+                       "Free Software Foundation, version 3 of that licence or, at your choice, "
+                       "any later version."),
+        QStringLiteral("The program is shared in the hope that it helps, but it comes with no "
+                       "warranty at all, not even the implied warranty that it is fit to sell or "
+                       "fit for any particular purpose; the GNU General Public License gives the "
+                       "details."),
         QString(),
         QStringLiteral("Questions, corrections and ideas are welcome:"),
         QString(),

@@ -19,7 +19,9 @@ constexpr int arrowWidthPixels = 2;
 struct ArrowSpec
 {
     const char *name;
-    std::array<LineSegment, 3> segments; // the shaft, then the two strokes of the head
+    LineSegment shaft;
+    LineSegment headStroke1;
+    LineSegment headStroke2;
 };
 
 // One trend: a group box inside Frame1, and what it holds, placed from its corner.
@@ -39,17 +41,17 @@ struct TrendSpec
 const std::array<TrendSpec, 2> trends{{
     {"Frame2", "Electronegativity", {105, 315, 4110, 2640},
      "Image1", {525, 315, 2385, 1470},
-     {{{"Line1", {{{{315, 1785}, {315, 420}}, {{315, 420}, {210, 525}}, {{315, 420}, {420, 525}}}}},
-       {"Line2", {{{{420, 1890}, {3045, 1890}}, {{3045, 1890}, {2940, 1785}},
-                   {{3045, 1890}, {2940, 1995}}}}}}},
+     {{{"Line1", {{315, 1785}, {315, 420}}, {{315, 420}, {210, 525}}, {{315, 420}, {420, 525}}},
+       {"Line2", {{420, 1890}, {3045, 1890}}, {{3045, 1890}, {2940, 1785}},
+        {{3045, 1890}, {2940, 1995}}}}},
      "Label1", {105, 2100, 3795, 435},
      "Electronegativity generally increases with the group number and decreases with the period "
      "number."},
     {"Frame3", "Atomic radii (covalent radii)", {105, 3045, 4110, 3270},
      "Image2", {525, 420, 2385, 1470},
-     {{{"Line3", {{{{315, 420}, {315, 1995}}, {{210, 1890}, {315, 1995}}, {{420, 1890}, {315, 1995}}}}},
-       {"Line4", {{{{420, 2100}, {3150, 2100}}, {{525, 1995}, {420, 2100}},
-                   {{420, 2100}, {525, 2205}}}}}}},
+     {{{"Line3", {{315, 420}, {315, 1995}}, {{210, 1890}, {315, 1995}}, {{420, 1890}, {315, 1995}}},
+       {"Line4", {{420, 2100}, {3150, 2100}}, {{525, 1995}, {420, 2100}},
+        {{420, 2100}, {525, 2205}}}}},
      "Label2", {210, 2310, 3165, 750},
      "Atomic radius generally increase with the period number and decrease with the group number."},
 }};
@@ -77,7 +79,8 @@ void addTrend(QWidget *frame, const TrendSpec &trend)
                          .pixmap(tablePictureSize, image->devicePixelRatioF()));
     place(image, trend.image);
     for (const ArrowSpec &arrow : trend.arrows)
-        addLine(box, arrow.name, {arrow.segments.begin(), arrow.segments.end()}, arrowWidthPixels);
+        addLine(box, arrow.name, {arrow.shaft, arrow.headStroke1, arrow.headStroke2},
+                arrowWidthPixels);
     LabelSpec sentence;
     sentence.name = trend.labelName;
     sentence.text = QString::fromUtf8(trend.sentence);

@@ -159,7 +159,9 @@ void tst_NumberText::toNumberText_data()
     row("sv_SE", 0.000123, "0,000123");
     row("sv_SE", 9.9999e-5, "9,9999E-05");
     row("sv_SE", 1.5e-300, "1,5E-300");
-    row("sv_SE", std::numeric_limits<double>::max(), "1,79769313486232E+308");
+    row("sv_SE", std::numeric_limits<double>::max(), "1,79769313486231E+308");
+    row("sv_SE", -std::numeric_limits<double>::max(), "-1,79769313486231E+308");
+    row("sv_SE", 1.79769313486231e308, "1,79769313486231E+308");
     row("sv_SE", std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324");
 
     row("en_US", 15.9994, "15.9994");
@@ -198,7 +200,8 @@ void tst_NumberText::roundTripKeeps15Digits()
     QCOMPARE(::readNumber(QStringLiteral("1.000"), catalogue), std::nullopt);
     for (const char *name : {"sv_SE", "en_US", "de_DE"}) {
         const NumberSeparators separators = NumberSeparators::of(QLocale(QString::fromLatin1(name)));
-        for (double value : {15.9994, 18.01528, -0.000123456789012345, 123456789012345.0, 2.5e200}) {
+        for (double value : {15.9994, 18.01528, -0.000123456789012345, 123456789012345.0, 2.5e200,
+                             std::numeric_limits<double>::max()}) {
             const QString text = ::toNumberText(value, separators);
             QVERIFY2(!text.contains(separators.group) || separators.group.isEmpty(), qPrintable(text));
             const double back = *::readNumber(text, separators);

@@ -35,8 +35,8 @@ private:
 
 namespace {
 
-constexpr int rounds = 1000;
-constexpr int warmUpRounds = 50;
+static const int rounds = qEnvironmentVariableIsSet("SOAKROUNDS") ? qEnvironmentVariableIntValue("SOAKROUNDS") : 1000;
+static const int warmUpRounds = qEnvironmentVariableIsSet("SOAKWARM") ? qEnvironmentVariableIntValue("SOAKWARM") : 50;
 // Far below what one object kept per round would add over the rounds; above
 // what the allocator's own bookkeeping and caches move.
 constexpr qint64 growthBoundKib = 1536;

@@ -76,8 +76,9 @@ private slots:
         QTest::addColumn<bool>("bold");
         QTest::newRow("Frame1") << "Frame1" << "fconnect" << TwipsRect{105, 105, 4320, 6420}
                                 << "General connections within the periods / groups" << false;
-        QTest::newRow("electronegativity") << "Frame2" << "Frame1" << TwipsRect{105, 315, 4110, 2640}
-                                           << "Electronegativity" << true;
+        QTest::newRow("electronegativity") << "Frame2" << "Frame1"
+                                           << TwipsRect{105, 315, 4110, 2640} << "Electronegativity"
+                                           << true;
         QTest::newRow("atomic radii") << "Frame3" << "Frame1" << TwipsRect{105, 3045, 4110, 3270}
                                       << "Atomic radii (covalent radii)" << true;
     }
@@ -122,7 +123,8 @@ private slots:
         fconnect figure;
         auto *group = figure.findChild<QGroupBox *>(box);
         QVERIFY(group);
-        const QList<QLabel *> labels = group->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        const QList<QLabel *> labels =
+            group->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(labels.size(), 2);
         QLabel *picture = labels.at(0)->pixmap().isNull() ? labels.at(1) : labels.at(0);
         QLabel *text = picture == labels.at(0) ? labels.at(1) : labels.at(0);
@@ -130,17 +132,20 @@ private slots:
         QCOMPARE(picture->geometry(), image.toPixels());
         QCOMPARE(picture->pixmap().deviceIndependentSize(), QSizeF(159, 98));
         QCOMPARE(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-                 QImage(QStringLiteral(":/pictures/table.png")).convertToFormat(QImage::Format_RGB32));
+                 QImage(QStringLiteral(":/pictures/table.png"))
+                     .convertToFormat(QImage::Format_RGB32));
 
         QCOMPARE(text->geometry(), label.toPixels());
         QCOMPARE(text->text(), sentence);
         QVERIFY(text->wordWrap());
         QCOMPARE(text->font(), toQFont(Fonts::defaultFont));
         const QFontMetrics metrics(text->font());
-        const QRect needed = metrics.boundingRect(QRect(0, 0, text->width(), 10000), Qt::TextWordWrap,
-                                                  sentence);
+        const QRect needed =
+            metrics.boundingRect(QRect(0, 0, text->width(), 10000), Qt::TextWordWrap, sentence);
         QVERIFY2(needed.height() <= text->height(),
-                 qPrintable(QStringLiteral("needs %1 px, has %2").arg(needed.height()).arg(text->height())));
+                 qPrintable(QStringLiteral("needs %1 px, has %2")
+                                .arg(needed.height())
+                                .arg(text->height())));
         QVERIFY(needed.height() > metrics.height());
     }
 

@@ -67,10 +67,11 @@ private slots:
             QTest::addRow("%s@2x", row.name)
                 << path + QStringLiteral("@2x.png") << row.size * 2 << row.colourType;
         }
-        for (int size : {48, 64, 128})
+        for (int size : {48, 64, 128}) {
+            const QString path = QStringLiteral("icons/hicolor/%1x%1/orbalis.png").arg(size);
             QTest::addRow("theme %d", size)
-                << sourceFile(qPrintable(QStringLiteral("icons/hicolor/%1x%1/orbalis.png").arg(size)))
-                << QSize(size, size) << rgbWithAlpha;
+                << sourceFile(qPrintable(path)) << QSize(size, size) << rgbWithAlpha;
+        }
     }
 
     // 8 bits a channel throughout: the table picture is 24-bit colour.
@@ -111,7 +112,9 @@ private slots:
         QFETCH(QColor, corner);
         const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
         const QRect area = image.rect();
-        for (QPoint point : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight()}) {
+        const QPoint corners[] = {area.topLeft(), area.topRight(), area.bottomLeft(),
+                                  area.bottomRight()};
+        for (QPoint point : corners) {
             const QColor seen = image.pixelColor(point);
             QCOMPARE(seen.alpha(), corner.alpha());
             if (corner.alpha() != 0)
@@ -146,7 +149,9 @@ private slots:
             const Rgb colour = colourOf(elementClass);
             const int seen = counts.value(qRgb(colour.red, colour.green, colour.blue));
             QVERIFY2(seen >= tiles.value(elementClass) * 15 * scale * scale,
-                     qPrintable(QStringLiteral("%1 pixels of %2").arg(seen).arg(legendTextOf(elementClass))));
+                     qPrintable(QStringLiteral("%1 pixels of %2")
+                                    .arg(seen)
+                                    .arg(legendTextOf(elementClass))));
         }
     }
 };

@@ -25,7 +25,8 @@ private slots:
             QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(159, 98));
             QCOMPARE(image->size(), QSize(159, 98));
             QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_RGB32),
-                     QImage(QStringLiteral(":/pictures/table@2x.png")).convertToFormat(QImage::Format_RGB32));
+                     QImage(QStringLiteral(":/pictures/table@2x.png"))
+                         .convertToFormat(QImage::Format_RGB32));
         }
     }
 
@@ -47,8 +48,9 @@ private slots:
         const QIcon icon(QStringLiteral(":/icons/%1.png").arg(name));
         const QPixmap pixmap = icon.pixmap(size, 2.0);
         QCOMPARE(pixmap.size(), size * 2);
+        const QImage drawn(QStringLiteral(":/icons/%1@2x.png").arg(name));
         QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32),
-                 QImage(QStringLiteral(":/icons/%1@2x.png").arg(name)).convertToFormat(QImage::Format_ARGB32));
+                 drawn.convertToFormat(QImage::Format_ARGB32));
     }
 };
 

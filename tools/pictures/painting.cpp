@@ -23,7 +23,8 @@ QImage opaqueImage(QSize size, QColor ground)
 QFont pixelFont(const QString &family, int pixelSize, bool bold)
 {
     if (!QFontDatabase::families().contains(family)) {
-        std::fprintf(stderr, "make_pictures: the face \"%s\" is not installed\n", qPrintable(family));
+        std::fprintf(stderr, "make_pictures: the face \"%s\" is not installed\n",
+                     qPrintable(family));
         std::exit(1);
     }
     QFont font(family);

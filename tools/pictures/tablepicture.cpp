@@ -11,7 +11,7 @@ namespace {
 
 // The table window's layout shrunk so that its 420-twip pitch becomes 8 pixels;
 // tiles stay one border wider than the pitch, so neighbours share a line.
-constexpr double twipsPerPixel = 420.0 / 8;
+constexpr double twipsPerPicturePixel = 420.0 / 8;
 constexpr QSize pictureSize{159, 98};
 constexpr int pitch = 8;
 constexpr int tileSize = 9;
@@ -65,8 +65,8 @@ const std::array<GroupLabel, 18> groupLabels{{
     {"VA", 15, 15, 2100},   {"VIA", 16, 16, 2100},  {"VIIA", 17, 17, 2100}, {"VIIIA", 18, 18, 1680},
 }};
 
-double pixelX(int twips) { return originX + (twips - 1260) / twipsPerPixel; }
-double pixelY(int twips) { return originY + (twips - 1995) / twipsPerPixel; }
+double pixelX(int twips) { return originX + (twips - 1260) / twipsPerPicturePixel; }
+double pixelY(int twips) { return originY + (twips - 1995) / twipsPerPicturePixel; }
 
 int rowTop(char row)
 {
@@ -97,7 +97,8 @@ void drawTile(QPainter &painter, int scale, const ElementRecord &record)
     painter.fillRect(inside, classColour(record.elementClass));
     painter.save();
     painter.setClipRect(inside);
-    drawTextCentred(painter, QRectF(tile).center(), record.symbolText(), symbolText.font(scale), ink);
+    drawTextCentred(painter, QRectF(tile).center(), record.symbolText(), symbolText.font(scale),
+                    ink);
     painter.restore();
 }
 
@@ -134,7 +135,9 @@ void drawSeriesTexts(QPainter &painter, int scale)
     const double right = (columnLeft(4) - 1.5) * scale;
     const double left = std::min(pixelX(1155) * scale,
                                  right - QFontMetricsF(narrow).horizontalAdvance(lanthanides));
-    for (auto [text, row] : {std::pair{lanthanides, 'L'}, std::pair{QStringLiteral("Actinides"), 'A'}}) {
+    const std::pair<QString, char> rowNames[] = {{lanthanides, 'L'},
+                                                 {QStringLiteral("Actinides"), 'A'}};
+    for (const auto &[text, row] : rowNames) {
         const double width = QFontMetricsF(narrow).horizontalAdvance(text);
         drawTextCentred(painter, {left + width / 2, (rowTop(row) + tileSize / 2.0) * scale}, text,
                         narrow, ink);
