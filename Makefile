@@ -3,7 +3,7 @@ BUILD     ?= build
 JOBS      ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test sanitize package clean
+.PHONY: all deps build run test sanitize bench package clean
 
 all: build
 
@@ -27,9 +27,13 @@ test: build
 sanitize: deps
 	$(MAKE) test BUILD=build-sanitize CMAKE_ARGS="-DORBALIS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_ARGS)"
 
+# Start-up, memory, idling and the reader against their floors: bench/RESULTS.md.
+bench: deps
+	bench/run
+
 package: deps
-	cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
+	cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF
 	cmake --build build-package -j $(JOBS) --target package
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-package
+	rm -rf $(BUILD) build-sanitize build-package build-bench

@@ -35,8 +35,8 @@ void checkWriting(double value, const NumberSeparators &separators)
         FuzzCheck::require(written.endsWith(QStringLiteral("Infinity")), "infinity written oddly");
         return;
     }
-    FuzzCheck::require(separators.group.isEmpty()
-                           || !QString(written).remove(separators.decimal).contains(separators.group),
+    const QString withoutDecimal = QString(written).remove(separators.decimal);
+    FuzzCheck::require(separators.group.isEmpty() || !withoutDecimal.contains(separators.group),
                        "written with grouping");
     QString digits;
     for (QChar c : written.left(written.indexOf(u'E')))

@@ -57,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FuzzCheck::require(whole.failure.isEmpty() || isNamedFailure(whole.failure),
                        "a failure without its name and file");
     for (const QString &line : whole.lines)
-        FuzzCheck::require(!line.contains(u'\r') && !line.contains(u'\n'), "a line end in a list line");
+        FuzzCheck::require(!line.contains(u'\r') && !line.contains(u'\n'),
+                           "a line end in a list line");
     return 0;
 }

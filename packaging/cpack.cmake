@@ -1,4 +1,4 @@
-# `cmake --build <dir> --target package` makes build/orbalis_<version>_<arch>.deb
+# `cmake --build <dir> --target package` makes <dir>/orbalis_<version>_<arch>.deb
 # from the install rules. Configure with -DCMAKE_INSTALL_PREFIX=/usr for a
 # package that installs where Debian's menus and icon themes look.
 orbalis_install_compressed(${CMAKE_CURRENT_SOURCE_DIR}/changelog ${CMAKE_INSTALL_DOCDIR})
@@ -12,9 +12,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "periodic table and properties of the elem
 set(CPACK_PACKAGE_HOMEPAGE_URL https://orbalis.example.org/)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
-# The menu entry's Path= and the manual page name the configured data folder,
-# so the package installs under the same prefix.
-set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+configure_file(cpack-options.cmake.in cpack-options.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/cpack-options.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Orbalis authors <orbalis@example.org>")

@@ -196,7 +196,8 @@ void ListLineParser::emitLine()
     // A text or empty first value is already joined to the second text.
     const QStringView first = QStringView(m_pair).left(m_firstSize);
     if (!m_firstQuoted && isPlainNumber(first))
-        m_pair = numberPairLine(first, QStringView(m_pair).mid(m_firstSize), m_separators, m_fileName);
+        m_pair = numberPairLine(first, QStringView(m_pair).mid(m_firstSize), m_separators,
+                                m_fileName);
     m_inSecondField = false;
     m_onLine(m_pair);
     m_pair.truncate(0);

@@ -37,7 +37,13 @@ public:
     void finish();
 
 private:
-    enum class Phase { SeekingField, SeekingFieldAfterComma, InPlain, InQuoted, SkippingAfterQuote };
+    enum class Phase {
+        SeekingField,
+        SeekingFieldAfterComma,
+        InPlain,
+        InQuoted,
+        SkippingAfterQuote,
+    };
     enum class FieldEnd { Comma, LineEnd, EndOfInput };
 
     void decodeAndRead(QByteArrayView bytes);

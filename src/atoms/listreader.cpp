@@ -38,7 +38,8 @@ void readListLines(const QString &fileName, const ListLineSink &onLine,
     for (;;) {
         const qint64 got = file.read(block.data(), block.size());
         if (got < 0)
-            throw Failure(QStringLiteral("Device I/O error: %1\n\n%2").arg(fileName, file.errorString()));
+            throw Failure(QStringLiteral("Device I/O error: %1\n\n%2")
+                              .arg(fileName, file.errorString()));
         if (got == 0)
             break;
         parser.feed(QByteArrayView(block.constData(), got));

@@ -145,7 +145,8 @@ std::optional<double> readNumber(const QString &text, const NumberSeparators &se
     if (digits.front() == '.')
         digits.insert(digits.begin(), '0');
     digits += 'e' + std::to_string(exponent);
-    const long long magnitude = (wholeDigits > 0 ? wholeDigits - 1 : -leadingFraction - 1) + exponent;
+    const long long leading = wholeDigits > 0 ? wholeDigits - 1 : -leadingFraction - 1;
+    const long long magnitude = leading + exponent;
     return convertPlainDigits(digits, negative, magnitude);
 }
 
@@ -172,7 +173,8 @@ std::string scientificDigits(double magnitude, int digits)
 bool readsBack(const std::string &scientific)
 {
     double value = 0;
-    const auto result = std::from_chars(scientific.data(), scientific.data() + scientific.size(), value);
+    const char *const end = scientific.data() + scientific.size();
+    const auto result = std::from_chars(scientific.data(), end, value);
     return result.ec == std::errc();
 }
 

@@ -23,7 +23,8 @@ constexpr TwipsRect restoredPlace{30, 1500, 11910, 6000};
 
 
 // A figure cannot be resized, minimised or maximised: its window menu offers
-// only what it can do.
+// only what it can do. Ctrl+F4 belongs to the frame alone, which closes the
+// active figure wherever the focus is; two owners would make it ambiguous.
 void keepOnlyMoveAndClose(QMdiSubWindow *holder)
 {
     QMenu *menu = holder->systemMenu();
@@ -31,8 +32,12 @@ void keepOnlyMoveAndClose(QMdiSubWindow *holder)
         return;
     for (QAction *action : menu->actions()) {
         const QString text = action->text();
-        if (!text.contains(QLatin1String("Move")) && !text.contains(QLatin1String("Close")))
+        if (text.contains(QLatin1String("Close"))) {
+            action->setShortcut(QKeySequence());
+            action->setText(QStringLiteral("&Close\tCtrl+F4"));
+        } else if (!text.contains(QLatin1String("Move"))) {
             action->setVisible(false);
+        }
     }
 }
 

@@ -34,7 +34,15 @@ ElementTile::ElementTile(const ElementRecord &record, QWidget *parent)
                       TableLayout::tilePlace(record), TableLayout::tileFont, Qt::AlignCenter,
                       colourOf(record.elementClass), true});
     setAccessibleDescription(record.nameText());
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void ElementTile::makeTabStop()
+{
+    // The table is one stop in the Tab chain, held by the tile last focused, so
+    // that Tab leaves the table at once and brings the user back where they were.
+    for (auto *sibling : parentWidget()->findChildren<ElementTile *>(Qt::FindDirectChildrenOnly))
+        sibling->setFocusPolicy(sibling == this ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void ElementTile::mousePressEvent(QMouseEvent *event)
@@ -65,6 +73,8 @@ void ElementTile::keyPressEvent(QKeyEvent *event)
 
 void ElementTile::focusInEvent(QFocusEvent *event)
 {
+    if (focusPolicy() != Qt::StrongFocus)
+        makeTabStop();
     const Qt::FocusReason reason = event->reason();
     if (reason == Qt::MouseFocusReason)
         m_focusShown = false;

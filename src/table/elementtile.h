@@ -14,6 +14,8 @@ public:
     ElementTile(const ElementRecord &record, QWidget *parent);
 
     const ElementRecord &record() const { return m_record; }
+    // Makes this tile the table's one stop in the Tab chain.
+    void makeTabStop();
 
 signals:
     void selected(const ElementRecord &record);

@@ -77,6 +77,12 @@ void ftable::createInfoPanel()
     m_mass = addLabel(m_frame, TableLayout::massLabel());
     m_namn = addLabel(m_frame, TableLayout::namnLabel());
     m_state = addLabel(m_frame, TableLayout::stateLabel());
+    // A screen reader says what each text of the panel is, after the text itself.
+    m_nr->setAccessibleDescription(QStringLiteral("Atomic number"));
+    m_symbol->setAccessibleDescription(QStringLiteral("Symbol"));
+    m_mass->setAccessibleDescription(QStringLiteral("Atomic mass"));
+    m_namn->setAccessibleDescription(QStringLiteral("Name"));
+    m_state->setAccessibleDescription(QStringLiteral("State at STP"));
 }
 
 void ftable::createButtons()
@@ -95,13 +101,14 @@ void ftable::createButtons()
     m_sum->setObjectName(QStringLiteral("Text1"));
     m_sum->setFont(toQFont(Fonts::defaultFont));
     m_sum->setEnabled(false);
+    m_sum->setAccessibleName(QStringLiteral("Sum of atomic masses"));
     setBackground(m_sum, {255, 255, 255});
     setTextColour(m_sum, Colours::black);
     place(m_sum, TableLayout::text1Place);
 }
 
-// Tab visits the tiles as they are read, row by row and left to right, then the
-// buttons down their column.
+// Tab enters the table at the tile last focused (hydrogen at first), then goes
+// down the column of buttons; the tiles are chained as they are read, row by row.
 void ftable::setFocusOrder()
 {
     std::vector<QWidget *> order(m_tiles.begin(), m_tiles.end());
@@ -109,6 +116,7 @@ void ftable::setFocusOrder()
         return readsBefore(static_cast<ElementTile *>(a)->record(),
                            static_cast<ElementTile *>(b)->record());
     });
+    static_cast<ElementTile *>(order.front())->makeTabStop();
     order.insert(order.end(), m_buttons.begin(), m_buttons.end());
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);

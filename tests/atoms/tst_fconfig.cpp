@@ -202,7 +202,8 @@ void tst_fconfig::columnsStandUnderHeadings()
     // A mark in each heading's column, drawn on screen, lands within a few
     // pixels of that heading's left edge.
     const std::array<std::pair<const char *, int>, 6> columns{
-        {{"Label1", 0}, {"Label2", 10}, {"Label3", 19}, {"Label4", 28}, {"Label5", 40}, {"Label6", 51}}};
+        {{"Label1", 0}, {"Label2", 10}, {"Label3", 19}, {"Label4", 28}, {"Label5", 40},
+         {"Label6", 51}}};
     QByteArray marks(60, ' ');
     for (const auto &column : columns)
         marks[column.second] = 'X';

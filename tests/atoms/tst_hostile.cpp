@@ -31,8 +31,8 @@ private:
 
 namespace {
 
-const QStringList failureNames{"File not found: ", "Permission denied: ", "Input past end of file: ",
-                               "Type mismatch in "};
+const QStringList failureNames{"File not found: ", "Permission denied: ",
+                               "Input past end of file: ", "Type mismatch in "};
 
 struct Outcome
 {
@@ -44,8 +44,9 @@ Outcome readDataFile()
 {
     Outcome outcome;
     try {
-        readListLines(QStringLiteral("econf.db"), [&](const QString &line) { outcome.lines << line; },
-                      NumberSeparators::of(QLocale(QStringLiteral("sv_SE"))));
+        readListLines(
+            QStringLiteral("econf.db"), [&](const QString &line) { outcome.lines << line; },
+            NumberSeparators::of(QLocale(QStringLiteral("sv_SE"))));
     } catch (const Failure &failure) {
         outcome.failure = failure.message();
     }
@@ -115,7 +116,8 @@ void tst_Hostile::hostileFile_data()
     QTest::newRow("only NUL bytes") << QByteArray(4096, '\0') << 0 << QStringList() << qsizetype(-1)
                                     << pastEnd;
     QTest::newRow("10 MB line without a line end")
-        << tenMegabytes.toLatin1() + ",y" << 1 << QStringList() << qsizetype(tenMegabytes.size() + 1)
+        << tenMegabytes.toLatin1() + ",y" << 1 << QStringList()
+        << qsizetype(tenMegabytes.size() + 1)
         << none;
     QTest::newRow("10 MB quoted line") << "\"" + tenMegabytes.toLatin1() + "\",\"\"\r\n" << 1
                                        << QStringList() << qsizetype(tenMegabytes.size()) << none;
@@ -151,7 +153,8 @@ void tst_Hostile::hostileFile_data()
                                            << QStringList() << qsizetype(-1) << none;
     QTest::newRow("bytes that are no UTF-8")
         << QByteArray("\xff\xfe,\xc3\r\n\xe2\x82,\x80\r\n") << 2
-        << QStringList{QString::fromLocal8Bit("\xff\xfe,\xc3").remove(u','), QString::fromLocal8Bit("\xe2\x82,\x80").remove(u',')}
+        << QStringList{QString::fromLocal8Bit("\xff\xfe,\xc3").remove(u','),
+                       QString::fromLocal8Bit("\xe2\x82,\x80").remove(u',')}
         << qsizetype(-1) << none;
     QTest::newRow("byte-order marks") << QByteArray("\xef\xbb\xbf" "a,\xef\xbb\xbf" "b\r\n") << 1
                                       << QStringList{QStringLiteral("a\ufeffb")} << qsizetype(-1)
@@ -170,7 +173,8 @@ void tst_Hostile::hostileFile()
     writeDataFile(contents);
     const Outcome outcome = readDataFile();
     if (failure == u"any")
-        QVERIFY2(outcome.failure.isEmpty() || isNamedFailure(outcome.failure), qPrintable(outcome.failure));
+        QVERIFY2(outcome.failure.isEmpty() || isNamedFailure(outcome.failure),
+                 qPrintable(outcome.failure));
     else if (failure.isEmpty())
         QCOMPARE(outcome.failure, QString());
     else
@@ -197,8 +201,9 @@ void tst_Hostile::randomBytesReadAlikeInAnyBlocks()
             ListLineParser parser(QStringLiteral("econf.db"),
                                   NumberSeparators::of(QLocale(QStringLiteral("sv_SE"))),
                                   [&](const QString &line) { pieces.lines << line; });
-            for (qsizetype at = 0; at < bytes.size(); at += 7)
-                parser.feed(QByteArrayView(bytes.constData() + at, std::min<qsizetype>(7, bytes.size() - at)));
+            const qsizetype block = 7;
+            for (qsizetype at = 0; at < bytes.size(); at += block)
+                parser.feed(QByteArrayView(bytes).sliced(at, std::min(block, bytes.size() - at)));
             parser.finish();
         } catch (const Failure &failure) {
             pieces.failure = failure.message();

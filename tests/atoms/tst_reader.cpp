@@ -104,7 +104,8 @@ void tst_Reader::readsDataFile_data()
     row("number-patterns.db", {".5x", "5.y", "1e3z", "+w"});
     row("utf8.db", {QStringLiteral("ÅngströmÅ")});
     row("bom.db", {"ab"});
-    row("not-utf8.db", {QString::fromLocal8Bit("\xe2\x82,\x80\xc3").remove(u','), QStringLiteral("\ufffdå")});
+    row("not-utf8.db",
+        {QString::fromLocal8Bit("\xe2\x82,\x80\xc3").remove(u','), QStringLiteral("\ufffdå")});
     row("missing", {}, "File not found: econf.db");
     row("directory", {}, "Permission denied: econf.db");
 }
@@ -152,7 +153,7 @@ void tst_Reader::blockBoundariesChangeNothing()
         return readAll([&](const ListLineSink &sink) {
             ListLineParser parser(QStringLiteral("econf.db"), separators, sink);
             for (qsizetype at = 0; at < bytes.size(); at += blockSize)
-                parser.feed(QByteArrayView(bytes.constData() + at, qMin(blockSize, bytes.size() - at)));
+                parser.feed(QByteArrayView(bytes).sliced(at, qMin(blockSize, bytes.size() - at)));
             parser.finish();
         });
     };

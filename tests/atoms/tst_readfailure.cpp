@@ -37,8 +37,8 @@ static int runChild(int argc, char **argv)
     // would; a window that opens is reported and the program ends normally.
     QTimer::singleShot(0, &frame, [&frame] {
         frame.openConfig();
-        std::printf("listed: %d\n",
-                    frame.configWindow()->findChild<QListWidget *>(QStringLiteral("List1"))->count());
+        auto *list = frame.configWindow()->findChild<QListWidget *>(QStringLiteral("List1"));
+        std::printf("listed: %d\n", list->count());
         std::fflush(stdout);
         QApplication::quit();
     });

@@ -199,11 +199,12 @@ void tst_NumberText::roundTripKeeps15Digits()
     QVERIFY(catalogue.group.isEmpty());
     QCOMPARE(::readNumber(QStringLiteral("1.000"), catalogue), std::nullopt);
     for (const char *name : {"sv_SE", "en_US", "de_DE"}) {
-        const NumberSeparators separators = NumberSeparators::of(QLocale(QString::fromLatin1(name)));
+        const auto separators = NumberSeparators::of(QLocale(QString::fromLatin1(name)));
         for (double value : {15.9994, 18.01528, -0.000123456789012345, 123456789012345.0, 2.5e200,
                              std::numeric_limits<double>::max()}) {
             const QString text = ::toNumberText(value, separators);
-            QVERIFY2(!text.contains(separators.group) || separators.group.isEmpty(), qPrintable(text));
+            QVERIFY2(separators.group.isEmpty() || !text.contains(separators.group),
+                     qPrintable(text));
             const double back = *::readNumber(text, separators);
             QCOMPARE(::toNumberText(back, separators), text);
             QVERIFY(std::fabs(back - value) <= std::fabs(value) * 1e-14);

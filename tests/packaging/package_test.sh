@@ -30,13 +30,16 @@ deb=$scratch/build/orbalis_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no package $deb"
 [ "$(field Package)" = orbalis ] || fail "package name $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "package version $(field Version)"
-synopsis=$(field Description | head -1)
-[ "$(field Description | sed -n 2p)" != " $synopsis" ] || fail "the description repeats its synopsis"
+# Outputs are taken whole before grep -q reads them: a pipe that grep closes
+# early would fail the whole pipeline under pipefail.
+description=$(field Description)
+[ "$(sed -n 2p <<<"$description")" != " $(head -1 <<<"$description")" ] \
+    || fail "the description repeats its synopsis"
 depends=$(field Depends)
 for needed in fonts-liberation fonts-dejavu-core libqt6widgets6 libc6; do
     grep -q "\b$needed\b" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
-dpkg-deb --info "$deb" | grep -q ' md5sums' || fail "no md5sums in the package"
+grep -q ' md5sums' <<<"$(dpkg-deb --info "$deb")" || fail "no md5sums in the package"
 outside=$(dpkg-deb --contents "$deb" | awk '{print $6}' | grep -v '^\./usr/\|^\./$' || true)
 [ -z "$outside" ] || fail "files outside /usr: $outside"
 
@@ -55,10 +58,10 @@ program=$(sed -n 's/^Exec=//p' "$entry")
 [ -f "$root$folder/econf.db" ] || fail "Path=$folder holds no econf.db"
 cmp -s "$root$folder/econf.db" "$source_dir/data/econf.db" || fail "the packaged econf.db differs from data/econf.db"
 [ -x "$root/usr/bin/$program" ] || fail "Exec=$program is not in /usr/bin"
-file "$root/usr/bin/$program" | grep -q ', stripped' || fail "the program is not stripped"
+grep -q ', stripped' <<<"$(file "$root/usr/bin/$program")" || fail "the program is not stripped"
 for size in 32 48 64 128; do
     icon=$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png
-    file "$icon" | grep -q "PNG image data, $size x $size" || fail "no $size px icon at $icon"
+    grep -q "PNG image data, $size x $size" <<<"$(file "$icon")" || fail "no $size px icon at $icon"
 done
 gzip -t "$root/usr/share/man/man1/orbalis.1.gz" || fail "no compressed manual page"
 [ -f "$root/usr/share/doc/orbalis/copyright" ] || fail "no copyright file"

@@ -6,13 +6,17 @@ import time
 import pyatspi
 
 
-def application(name="orbalis", timeout=20.0):
+def application(name="orbalis", pid=None, timeout=20.0):
+    """The running program's root; with pid, that process's and no earlier
+    run's, whose entry the registry may still hold."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         desktop = pyatspi.Registry.getDesktop(0)
         for index in range(desktop.childCount):
             app = desktop.getChildAtIndex(index)
-            if app is not None and app.name == name:
+            if app is None or app.name != name:
+                continue
+            if pid is None or app.get_process_id() == pid:
                 return app
         time.sleep(0.1)
     raise RuntimeError(f"no accessible application {name!r}")

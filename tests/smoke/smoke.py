@@ -12,6 +12,8 @@ import tempfile
 from xsession import Failed, XSession, wait_for
 
 FRAME = "Orbalis - manager"
+# The info panel's labels say what they show; the tiles name their element.
+PANEL_DESCRIPTIONS = {"Atomic number", "Symbol", "Atomic mass", "Name", "State at STP"}
 
 
 def parse_arguments():
@@ -66,7 +68,7 @@ def frame_starts_maximised_and_exits(session, arguments):
 
 def figure(session, title):
     import accessible
-    app = accessible.application()
+    app = accessible.application(pid=session.started[-1].pid)
     return app, accessible.find(app, name=title, role="frame")
 
 
@@ -103,7 +105,8 @@ def every_tile_shows_its_element(session, arguments):
     session.key("F3")
     app, table = figure(session, "Figure 1 - Orbalis")
     tiles = [node for node in accessible.descendants(table)
-             if node.getRoleName() == "label" and node.description]
+             if node.getRoleName() == "label" and node.description
+             and node.description not in PANEL_DESCRIPTIONS]
     if len(tiles) != 111:
         raise Failed(f"found {len(tiles)} tiles")
     colours = {"Metal": (224, 224, 224), "Metalloid": (192, 192, 255), "Nonmetal": (255, 192, 128)}
@@ -142,12 +145,50 @@ def adder_sums_water(locale, expected):
         oxygen = accessible.find(table, name="O", role="label", description="Oxygen")
         for node in (hydrogen, add, add, oxygen, add):
             click_node(session, node)
-        sum_box = accessible.find(table, role="text")
+        sum_box = accessible.find(table, role="text", name="Sum of atomic masses")
         wait_for(lambda: accessible.text_of(sum_box) == expected, 5,
                  f"the sum {expected!r} (shows {accessible.text_of(sum_box)!r})")
         run.exit_from_menu()
     step.__name__ = f"adder_sums_water_under_{locale.split('.')[0]}"
     return step
+
+
+def focused_name(table):
+    import accessible
+    import pyatspi
+    for node in accessible.descendants(table):
+        if node.getState().contains(pyatspi.STATE_FOCUSED):
+            return node.name
+    return None
+
+
+def keyboard_alone_selects_oxygen(session, arguments):
+    import accessible
+    run = Run(session, arguments)
+    session.key("F3")
+    app, table = figure(session, "Figure 1 - Orbalis")
+    for _ in range(6):
+        if focused_name(table) == "H":
+            break
+        session.key("Tab")
+    wait_for(lambda: focused_name(table) == "H", 3, "Tab to reach hydrogen")
+    for key, expected in (("Right", "He"), ("Left", "H"), ("Down", "Li")):
+        session.key(key)
+        wait_for(lambda: focused_name(table) == expected, 3, f"{key} to reach {expected}")
+    session.key(*["Right"] * 5)
+    wait_for(lambda: focused_name(table) == "O", 3, "the arrows to reach oxygen")
+    session.key("space")
+    expected = {"Atomic number": "8", "Symbol": "O", "Atomic mass": "15,9994",
+                "Name": "Oxygen", "State at STP": "Gas"}
+    for description, text in expected.items():
+        label = accessible.find(table, role="label", description=description)
+        wait_for(lambda: label.name == text, 3, f"{description} to read {text!r} (reads {label.name!r})")
+    session.key("ctrl+F4")
+    # The View menu's entry bears the same name: look for the window alone.
+    wait_for(lambda: not any(node.name == "Figure 1 - Orbalis" and node.getRoleName() == "frame"
+                             for node in accessible.descendants(app)),
+             5, "Ctrl+F4 to close Figure 1")
+    run.exit_from_menu()
 
 
 def figure2_lists_the_data_file(session, arguments):
@@ -205,6 +246,7 @@ def main():
         every_tile_shows_its_element,
         adder_sums_water("sv_SE.UTF-8", "18,01528"),
         adder_sums_water("en_US.UTF-8", "18.01528"),
+        keyboard_alone_selects_oxygen,
         figure2_lists_the_data_file,
         figure3_and_about,
         bad_data_file("missing", None, "File not found: econf.db"),
@@ -223,6 +265,8 @@ def main():
             except Exception as error:  # one step's failure must not hide the others
                 failures += 1
                 print(f"FAIL {step.__name__}: {error}")
+            finally:
+                session.end_leftovers()
     print(f"{len(steps) - failures} passed, {failures} failed")
     return 1 if failures else 0
 

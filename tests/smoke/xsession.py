@@ -29,6 +29,7 @@ class XSession:
     def __init__(self, width=1280, height=1024):
         self.size = f"{width}x{height}x24"
         self.processes = []
+        self.started = []
         self.env = dict(os.environ)
 
     def __enter__(self):
@@ -96,7 +97,16 @@ class XSession:
         env.update(extra_env or {})
         process = subprocess.Popen([program], cwd=cwd, env=env,
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.started.append(process)
         return process
+
+    def end_leftovers(self):
+        """Kills what a failed step left running, so that the next step starts clean."""
+        for process in self.started:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+        self.started.clear()
 
     def find_window(self, name, timeout=20.0):
         def search():

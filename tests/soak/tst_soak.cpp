@@ -15,12 +15,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QPixmapCache>
 #include <functional>
 #include <malloc.h>
 
 // Opens and closes each figure a thousand times in a real frame, working it as
 // a user would in between, and checks that the process holds no more memory at
-// the end than after a short warm-up.
+// the end than after a short warm-up: neither resident pages nor heap in use.
 class tst_soak : public QObject
 {
     Q_OBJECT
@@ -35,11 +36,17 @@ private:
 
 namespace {
 
-static const int rounds = qEnvironmentVariableIsSet("SOAKROUNDS") ? qEnvironmentVariableIntValue("SOAKROUNDS") : 1000;
-static const int warmUpRounds = qEnvironmentVariableIsSet("SOAKWARM") ? qEnvironmentVariableIntValue("SOAKWARM") : 50;
-// Far below what one object kept per round would add over the rounds; above
-// what the allocator's own bookkeeping and caches move.
-constexpr qint64 growthBoundKib = 1536;
+constexpr int rounds = 1000;
+constexpr int warmUpRounds = 50;
+// One label kept per round would add some 600 KiB of heap over the rounds;
+// the allocator's own bookkeeping moves a few tens.
+constexpr qint64 heapBoundKib = 256;
+constexpr qint64 residentBoundKib = 1024;
+
+qint64 heapInUseKib()
+{
+    return qint64(mallinfo2().uordblks / 1024);
+}
 
 qint64 residentKib()
 {
@@ -124,6 +131,11 @@ void workConnect(Main &frame)
 void tst_soak::initTestCase()
 {
     Fonts::registerSubstitutes();
+    // Qt 6.4 keeps the text key of every pixmap it has ever cached, even once
+    // the pixmap is gone; the keys hold the serial numbers of each new window's
+    // palettes and icons, so every opening adds a few KiB that are never looked
+    // up again. Without the cache the program's own memory shows alone.
+    QPixmapCache::setCacheLimit(0);
     QVERIFY(m_folder.isValid());
     const QString shipped = QStringLiteral(ORBALIS_SOURCE_DIR "/data/econf.db");
     QVERIFY2(QFile::copy(shipped, m_folder.filePath(QStringLiteral("econf.db"))),
@@ -153,22 +165,25 @@ void tst_soak::figureComesAndGoesWithoutGrowing()
 
     for (int round = 0; round < warmUpRounds; ++round)
         work(frame);
-    const qint64 before = residentKib();
-    for (int round = 0; round < rounds; ++round) {
+    const qint64 residentBefore = residentKib();
+    const qint64 heapBefore = heapInUseKib();
+    for (int round = 0; round < rounds; ++round)
         work(frame);
-        if (round % 100 == 0) { auto m = mallinfo2(); qInfo("round %d rss %lld inuse %zu arena %zu mmap %zu objs %d", round, residentKib(), m.uordblks, m.arena, m.hblkhd, int(QCoreApplication::instance()->findChildren<QObject*>().size())); }
-    }
-    const qint64 after = residentKib();
+    const qint64 residentAfter = residentKib();
+    const qint64 heapAfter = heapInUseKib();
 
     QVERIFY(!isOpen(frame));
     QVERIFY(frame.childArea()->subWindowList().isEmpty());
-    qInfo("resident after warm-up %lld KiB, after %d more rounds %lld KiB", before, rounds, after);
+    qInfo("after warm-up: resident %lld KiB, heap %lld KiB; after %d more rounds: %lld KiB, %lld KiB",
+          residentBefore, heapBefore, rounds, residentAfter, heapAfter);
 #if defined(__SANITIZE_ADDRESS__)
-    // The address sanitizer holds freed blocks back for a while, so resident
-    // memory says nothing here; its leak check at exit speaks instead.
+    // The address sanitizer keeps its own heap and holds freed blocks back, so
+    // these figures say nothing here; its leak check at exit speaks instead.
 #else
-    QVERIFY2(after - before <= growthBoundKib,
-             qPrintable(QStringLiteral("grew by %1 KiB").arg(after - before)));
+    QVERIFY2(heapAfter - heapBefore <= heapBoundKib,
+             qPrintable(QStringLiteral("heap grew by %1 KiB").arg(heapAfter - heapBefore)));
+    QVERIFY2(residentAfter - residentBefore <= residentBoundKib,
+             qPrintable(QStringLiteral("resident grew by %1 KiB").arg(residentAfter - residentBefore)));
 #endif
 }
 

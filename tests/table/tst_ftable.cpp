@@ -102,7 +102,9 @@ void tst_ftable::everyTileStandsForItsRecord()
         QCOMPARE(tile->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(tile->font().pointSizeF(), 14.25);
         QVERIFY(tile->font().bold());
-        QCOMPARE(tile->focusPolicy(), Qt::StrongFocus);
+        // The table is one Tab stop, held by hydrogen until another tile has focus.
+        QCOMPARE(tile->focusPolicy(),
+                 record.numberText() == QLatin1String("1") ? Qt::StrongFocus : Qt::ClickFocus);
         if (record.symbolText() != QLatin1String("--"))
             QCOMPARE(tile->objectName(), record.symbolText());
     }

@@ -85,22 +85,28 @@ void tst_tableframe::reopeningMovesItBackWithItsSelection()
 
 void tst_tableframe::closeAndReopenStartsAfresh_data()
 {
-    QTest::addColumn<bool>("closeBox");
-    QTest::newRow("Close button") << false;
-    QTest::newRow("close box") << true;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Close button") << "Command2";
+    QTest::newRow("close box") << "close box";
+    QTest::newRow("Ctrl+F4 on the focused tile") << "Ctrl+F4";
 }
 
 void tst_tableframe::closeAndReopenStartsAfresh()
 {
-    QFETCH(bool, closeBox);
+    QFETCH(QString, how);
     m_frame->openTable();
     QTest::mouseClick(table()->findChild<ElementTile *>("Hg"), Qt::LeftButton);
     QTest::mouseClick(table()->findChild<QPushButton *>("Command1"), Qt::LeftButton);
     QPointer<ftable> old = table();
-    if (closeBox)
+    if (how == QLatin1String("close box")) {
         m_frame->tableWindow()->close();
-    else
-        QTest::mouseClick(table()->findChild<QPushButton *>("Command2"), Qt::LeftButton);
+    } else if (how == QLatin1String("Ctrl+F4")) {
+        auto *tile = table()->findChild<ElementTile *>("Hg");
+        tile->setFocus();
+        QTest::keySequence(tile, QKeySequence(Qt::CTRL | Qt::Key_F4));
+    } else {
+        QTest::mouseClick(table()->findChild<QPushButton *>(how), Qt::LeftButton);
+    }
     QTRY_VERIFY(!old);
     QVERIFY(!m_frame->tableWindow());
 

@@ -20,6 +20,7 @@ private slots:
     void keySelectsTheFocusedTile_data();
     void keySelectsTheFocusedTile();
     void focusFrameShowsOnlyForTheKeyboard();
+    void panelTextsSayWhatTheyAre();
 
 private:
     ElementTile *tile(const QString &name) const
@@ -53,10 +54,15 @@ void tst_tablekeys::tabEntersTheTable()
     m_window->findChild<QPushButton *>("Command2")->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(focusName(), QStringLiteral("H"));
+    // The table is one stop: Tab leaves it, and comes back to the tile left last.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(focusName(), QStringLiteral("Command4"));
+    tile("H")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(focusName(), QStringLiteral("He"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(focusName(), QStringLiteral("He"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(focusName(), QStringLiteral("Li"));
 }
 
 void tst_tablekeys::buttonsTakeFocusDownTheirColumn()
@@ -142,6 +148,22 @@ void tst_tablekeys::focusFrameShowsOnlyForTheKeyboard()
     QCOMPARE(backgroundOf(oxygen), (Rgb{255, 192, 128}));
     QCOMPARE(focused.pixelColor(1, 1), QColor(255, 192, 128));
     QCOMPARE(focused.pixelColor(3, 3), QColor(Qt::black));
+}
+
+// What a screen reader hears of the panel and the sum box.
+void tst_tablekeys::panelTextsSayWhatTheyAre()
+{
+    const struct {
+        const char *name;
+        const char *description;
+    } panel[] = {{"nr", "Atomic number"}, {"symbol", "Symbol"}, {"mass", "Atomic mass"},
+                 {"namn", "Name"},        {"state", "State at STP"}};
+    for (const auto &label : panel)
+        QCOMPARE(m_window->findChild<QLabel *>(label.name)->accessibleDescription(),
+                 QString(label.description));
+    QCOMPARE(m_window->findChild<QWidget *>("Text1")->accessibleName(),
+             QStringLiteral("Sum of atomic masses"));
+    QCOMPARE(tile("O")->accessibleDescription(), QStringLiteral("Oxygen"));
 }
 
 QTEST_MAIN(tst_tablekeys)
