@@ -3,7 +3,7 @@ BUILD     ?= build
 JOBS      ?= $(shell nproc)
 CMAKE_ARGS ?=
 
-.PHONY: all deps build run test sanitize bench package clean
+.PHONY: all deps build run test sanitize bench fuzz package clean
 
 all: build
 
@@ -31,9 +31,23 @@ sanitize: deps
 bench: deps
 	bench/run
 
+# Fuzzes the data-file reader and number text for FUZZ_SECONDS each, with the
+# committed corpus as seeds; what it finds lands in build-fuzz/found-*/.
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	    -DORBALIS_FUZZ=ON -DBUILD_TESTING=OFF
+	cmake --build build-fuzz -j $(JOBS) --target fuzz_reader fuzz_numbertext
+	for target in reader numbertext; do \
+	    mkdir -p build-fuzz/found-$$target && \
+	    build-fuzz/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/$$target.dict \
+	        -artifact_prefix=build-fuzz/found-$$target/ build-fuzz/found-$$target fuzz/corpus/$$target \
+	        || exit 1; \
+	done
+
 package: deps
 	cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF
 	cmake --build build-package -j $(JOBS) --target package
 
 clean:
-	rm -rf $(BUILD) build-sanitize build-package build-bench
+	rm -rf $(BUILD) build-sanitize build-package build-bench build-fuzz
