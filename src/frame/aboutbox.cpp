@@ -2,7 +2,9 @@
 
 #include "frame/abouttext.h"
 
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 void showAboutMessage(QWidget *parent)
 {
@@ -14,5 +16,10 @@ void showAboutMessage(QWidget *parent)
                     parent);
     box.setObjectName(QStringLiteral("aboutMessage"));
     box.setTextFormat(Qt::PlainText);
+    // A message offers only its close box, whatever the window manager makes of
+    // a plain dialog, and its OK button is a word without a picture.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       | Qt::WindowCloseButtonHint);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }

@@ -25,6 +25,8 @@ struct BoxSeen
     Qt::WindowModality modality = Qt::NonModal;
     QWidget *parent = nullptr;
     bool wrapsLongLines = false;
+    bool okHasPicture = true;
+    Qt::WindowFlags frameButtons;
 };
 
 // As soon as a modal message box is up, records it into `seen` and dismisses it
@@ -48,6 +50,10 @@ void whenBoxShows(BoxSeen &seen, std::function<void(QMessageBox *)> dismiss)
         for (QAbstractButton *button : box->buttons())
             seen.buttons << box->standardButton(button);
         seen.modality = box->windowModality();
+        seen.okHasPicture = !box->button(QMessageBox::Ok)->icon().isNull();
+        seen.frameButtons = box->windowFlags()
+            & (Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+               | Qt::WindowCloseButtonHint);
         seen.parent = box->parentWidget();
         const QStringList lines = aboutLines();
         const QString longest = *std::max_element(lines.begin(), lines.end(), [](auto &a, auto &b) {
@@ -143,6 +149,9 @@ private slots:
         QCOMPARE(seen.format, Qt::PlainText);
         QCOMPARE(seen.icon, QMessageBox::NoIcon);
         QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+        QVERIFY(!seen.okHasPicture);
+        // Without the customising flag the window manager chooses the buttons.
+        QCOMPARE(seen.frameButtons, Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
         QVERIFY(seen.modality != Qt::NonModal);
         QVERIFY(seen.wrapsLongLines);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
