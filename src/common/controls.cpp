@@ -35,48 +35,48 @@ std::optional<Rgb> backgroundOf(const QWidget *widget)
                std::uint8_t(colour.blue())};
 }
 
-QLabel *addLabel(QWidget *parent, const LabelSpec &spec)
+QLabel *addLabel(QWidget *parent, const LabelSpec &design)
 {
     auto *label = new QLabel(parent);
-    setUpLabel(label, spec);
+    setUpLabel(label, design);
     return label;
 }
 
-void setUpLabel(QLabel *label, const LabelSpec &spec)
+void setUpLabel(QLabel *label, const LabelSpec &design)
 {
-    label->setText(spec.text);
-    label->setObjectName(QString::fromUtf8(spec.name));
-    label->setFont(toQFont(spec.font));
-    label->setAlignment(spec.alignment);
-    label->setWordWrap(spec.wordWrap);
+    label->setText(design.text);
+    label->setObjectName(QString::fromUtf8(design.name));
+    label->setFont(toQFont(design.font));
+    label->setAlignment(design.alignment);
+    label->setWordWrap(design.wordWrap);
     // The designed labels show their text as it stands: no markup, no mnemonics.
     label->setTextFormat(Qt::PlainText);
     label->setMargin(0);
     label->setIndent(0);
     setTextColour(label, Colours::black);
-    if (spec.background)
-        setBackground(label, *spec.background);
-    if (spec.border) {
+    if (design.background)
+        setBackground(label, *design.background);
+    if (design.border) {
         label->setFrameShape(QFrame::Box);
         label->setFrameShadow(QFrame::Plain);
         label->setLineWidth(1);
     }
-    place(label, spec.place);
-    if (spec.sizedToText) {
-        const int needed = label->fontMetrics().horizontalAdvance(spec.text) + 2 * label->frameWidth();
+    place(label, design.place);
+    if (design.sizedToText) {
+        const int needed = label->fontMetrics().horizontalAdvance(design.text) + 2 * label->frameWidth();
         if (needed > label->width())
             label->resize(needed, label->height());
     }
 }
 
-QPushButton *addButton(QWidget *parent, const ButtonSpec &spec)
+QPushButton *addButton(QWidget *parent, const ButtonSpec &design)
 {
-    auto *button = new QPushButton(spec.text, parent);
-    button->setObjectName(QString::fromUtf8(spec.name));
-    button->setFont(toQFont(spec.font));
+    auto *button = new QPushButton(design.text, parent);
+    button->setObjectName(QString::fromUtf8(design.name));
+    button->setFont(toQFont(design.font));
     button->setAutoDefault(false);
     setTextColour(button, Colours::black);
-    place(button, spec.place);
+    place(button, design.place);
     return button;
 }
 

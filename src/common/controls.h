@@ -42,9 +42,9 @@ struct LabelSpec
     bool sizedToText = false;
 };
 
-QLabel *addLabel(QWidget *parent, const LabelSpec &spec);
+QLabel *addLabel(QWidget *parent, const LabelSpec &design);
 // As addLabel, for a label made elsewhere, such as one of a QLabel subclass.
-void setUpLabel(QLabel *label, const LabelSpec &spec);
+void setUpLabel(QLabel *label, const LabelSpec &design);
 
 struct ButtonSpec
 {
@@ -54,7 +54,7 @@ struct ButtonSpec
     FontSpec font = Fonts::defaultFont;
 };
 
-QPushButton *addButton(QWidget *parent, const ButtonSpec &spec);
+QPushButton *addButton(QWidget *parent, const ButtonSpec &design);
 
 // A straight line between two points in twips, as wide as asked in pixels, in
 // the default line colour (black).

@@ -26,13 +26,13 @@ void registerSubstitutes()
 
 }
 
-static QFont fixedPitchFont(const FontSpec &spec)
+static QFont fixedPitchFont(const FontSpec &design)
 {
-    QFont font(spec.face);
+    QFont font(design.face);
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    font.setBold(design.bold);
+    font.setItalic(design.italic);
     const double cell = double(Fonts::fixedPitchCellTwips) / twipsPerPixel;
     // A face whose cell is 60% of its em, like the substitutes, fills the cell
     // at this size; the letter spacing takes up whatever rounding is left.
@@ -42,14 +42,14 @@ static QFont fixedPitchFont(const FontSpec &spec)
     return font;
 }
 
-QFont toQFont(const FontSpec &spec)
+QFont toQFont(const FontSpec &design)
 {
     Fonts::registerSubstitutes();
-    if (std::strcmp(spec.face, Fonts::fixedsys) == 0)
-        return fixedPitchFont(spec);
-    QFont font(spec.face);
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    if (std::strcmp(design.face, Fonts::fixedsys) == 0)
+        return fixedPitchFont(design);
+    QFont font(design.face);
+    font.setPointSizeF(design.points);
+    font.setBold(design.bold);
+    font.setItalic(design.italic);
     return font;
 }

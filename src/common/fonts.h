@@ -30,4 +30,4 @@ constexpr int fixedPitchCellTwips = 120;
 void registerSubstitutes();
 }
 
-QFont toQFont(const FontSpec &spec);
+QFont toQFont(const FontSpec &design);

@@ -24,8 +24,8 @@ StatusStrip::StatusStrip(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Picture1"));
     setFixedHeight(twipsToPixels(heightTwips));
     setBackground(this, Colours::panelGrey);
-    for (const LabelSpec &spec : labels)
-        addLabel(this, spec);
+    for (const LabelSpec &design : labels)
+        addLabel(this, design);
     addLine(this, "Line3", {{{9240, 0}, {9240, 315}}});
     m_date = findChild<QLabel *>(QStringLiteral("Label3"));
     m_time = findChild<QLabel *>(QStringLiteral("Label4"));

@@ -63,10 +63,10 @@ void ftable::createTiles()
 
 void ftable::createLabels()
 {
-    for (const LabelSpec &spec : TableLayout::staticLabels())
-        addLabel(m_frame, spec);
-    for (const LabelSpec &spec : TableLayout::legend())
-        addLabel(m_frame, spec);
+    for (const LabelSpec &design : TableLayout::staticLabels())
+        addLabel(m_frame, design);
+    for (const LabelSpec &design : TableLayout::legend())
+        addLabel(m_frame, design);
 }
 
 void ftable::createInfoPanel()

@@ -17,9 +17,9 @@ constexpr FontSpec times24{Fonts::timesNewRoman, 24, true, false};
 // pixels wider than the boxes drawn for the original.
 LabelSpec numeral(const char *name, const char *text, TwipsRect place)
 {
-    LabelSpec spec{name, QString::fromLatin1(text), place, times975};
-    spec.sizedToText = true;
-    return spec;
+    LabelSpec design{name, QString::fromLatin1(text), place, times975};
+    design.sizedToText = true;
+    return design;
 }
 
 int rowTop(char row)
@@ -87,10 +87,10 @@ std::vector<LabelSpec> staticLabels()
 std::vector<LabelSpec> legend()
 {
     const auto swatch = [](const char *name, int top, ElementClass elementClass) {
-        LabelSpec spec{name, QString(), {9240, top, 435, 435}};
-        spec.background = colourOf(elementClass);
-        spec.border = true;
-        return spec;
+        LabelSpec design{name, QString(), {9240, top, 435, 435}};
+        design.background = colourOf(elementClass);
+        design.border = true;
+        return design;
     };
     const auto text = [](const char *name, int top, int width, ElementClass elementClass) {
         return LabelSpec{name, legendTextOf(elementClass), {9765, top, width, 225}, arial975};
