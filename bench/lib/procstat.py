@@ -19,18 +19,6 @@ def rss_kib(pid):
     raise RuntimeError(f"no VmRSS for {pid}")
 
 
-def cpu_ns(pid):
-    """Time on a CPU in nanoseconds, from the scheduler's own account."""
-    total = 0
-    for task in _tasks(pid):
-        try:
-            with open(os.path.join(task, "schedstat")) as stat:
-                total += int(stat.read().split()[0])
-        except FileNotFoundError:
-            pass
-    return total
-
-
 def cpu_ticks(pid):
     """utime + stime of the whole process, in clock ticks."""
     with open(f"/proc/{pid}/stat") as stat:
@@ -38,32 +26,51 @@ def cpu_ticks(pid):
     return int(fields[11]) + int(fields[12])
 
 
-def switches(pid):
-    """Voluntary and involuntary context switches of all threads: each is a
-    wake-up or a preemption."""
-    total = 0
-    for task in _tasks(pid):
-        try:
-            with open(os.path.join(task, "status")) as status:
-                for line in status:
-                    if "ctxt_switches:" in line:
-                        total += int(line.split()[1])
-        except FileNotFoundError:
-            pass
-    return total
-
-
 def threads(pid):
     return len(_tasks(pid))
 
 
-def idle(pid, seconds):
+def _task_counts(pid):
+    """{thread id: (ns on a CPU, context switches)} for each thread alive now."""
+    counts = {}
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        task = f"/proc/{pid}/task/{tid}"
+        try:
+            with open(os.path.join(task, "schedstat")) as stat:
+                cpu = int(stat.read().split()[0])
+            with open(os.path.join(task, "status")) as status:
+                switched = sum(int(line.split()[1]) for line in status if "ctxt_switches:" in line)
+        except (FileNotFoundError, ProcessLookupError):
+            continue
+        counts[tid] = (cpu, switched)
+    return counts
+
+
+def idle(pid, seconds, interval=0.25):
     """CPU and wake-ups over `seconds` of doing nothing: returns (percent of
-    one core from the scheduler, percent from utime+stime, wake-ups per second)."""
-    start = time.monotonic(), cpu_ns(pid), cpu_ticks(pid), switches(pid)
-    time.sleep(seconds)
-    end = time.monotonic(), cpu_ns(pid), cpu_ticks(pid), switches(pid)
-    wall = end[0] - start[0]
-    return (100.0 * (end[1] - start[1]) / 1e9 / wall,
-            100.0 * (end[2] - start[2]) / TICKS / wall,
-            (end[3] - start[3]) / wall)
+    one core from the scheduler, percent from utime+stime, wake-ups per second,
+    threads at the start).
+
+    The per-thread counters go when their thread ends, and Qt's pooled threads
+    end on their own after 30 s without work, often inside the window: summing
+    the threads alive at the end alone would drop what an ended thread did, even
+    before the window, and could come out below zero. So every thread is read
+    every `interval` seconds and its last reading kept. Reading /proc wakes
+    nothing in the program."""
+    first = _task_counts(pid)
+    ticks = cpu_ticks(pid)
+    began = time.monotonic()
+    last = dict(first)
+    deadline = began + seconds
+    while True:
+        left = deadline - time.monotonic()
+        if left <= 0:
+            break
+        time.sleep(min(interval, left))
+        last.update(_task_counts(pid))
+    wall = time.monotonic() - began
+    ticks = cpu_ticks(pid) - ticks
+    # A thread born inside the window counts from zero.
+    cpu = sum(now[0] - first.get(tid, (0, 0))[0] for tid, now in last.items())
+    switched = sum(now[1] - first.get(tid, (0, 0))[1] for tid, now in last.items())
+    return (100.0 * cpu / 1e9 / wall, 100.0 * ticks / TICKS / wall, switched / wall, len(first))

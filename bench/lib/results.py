@@ -20,15 +20,19 @@ def _column(rounds, key):
     return median([r[key] for r in rounds])
 
 
-def startup_section(floor, program):
+def startup_section(floor, program, text):
     paint_f, paint_p = _column(floor, "paint_ms"), _column(program, "paint_ms")
     rss_f, rss_p = _column(floor, "rss_kib"), _column(program, "rss_kib")
     rss_all = _column(program, "rss_figures_kib")
     paint_r, rss_r = ratio(paint_p, paint_f), ratio(rss_p, rss_f)
+    paint_t, rss_t = _column(text, "paint_ms"), _column(text, "rss_kib")
     return [
         "## Start-up and memory",
         "",
-        f"Medians of {len(program)} runs of each, in turn, after a warm-up run of each.",
+        f"Medians of {len(program)} runs of each, in turn, after a warm-up run of each. The goals "
+        "are against the floor, an empty maximised main window. The text floor, the same window "
+        "with one label showing the time, is measured for reference only: it shows what any text "
+        "on screen costs, since the floor never starts Qt's font system.",
         "",
         "| Measure | Floor | Orbalis | Ratio | Goal | |",
         "|---|---|---|---|---|---|",
@@ -38,6 +42,13 @@ def startup_section(floor, program):
         f"| {rss_r:.2f}x | ≤ {GOALS['rss_ratio']}x | {_met(rss_r <= GOALS['rss_ratio'])} |",
         f"| resident memory, all three figures open | | {rss_all / 1024:.1f} MiB "
         f"| {ratio(rss_all, rss_f):.2f}x | | |",
+        "",
+        "| Reference | Floor | Text floor | Ratio | Orbalis against the text floor |",
+        "|---|---|---|---|---|",
+        f"| exec to first paint | {paint_f:.1f} ms | {paint_t:.1f} ms | {ratio(paint_t, paint_f):.2f}x "
+        f"| {ratio(paint_p, paint_t):.2f}x |",
+        f"| resident memory after start | {rss_f / 1024:.1f} MiB | {rss_t / 1024:.1f} MiB "
+        f"| {ratio(rss_t, rss_f):.2f}x | {ratio(rss_p, rss_t):.2f}x |",
         "",
     ]
 
@@ -70,21 +81,24 @@ def idle_section(idle, seconds):
         f"Over {seconds:.0f} s after settling, medians of {len(idle['floor'])} runs of each, in "
         "turn. CPU is time on a CPU from the scheduler (/proc/PID/task/*/schedstat), as a "
         "percentage of one core; utime+stime (/proc/PID/stat, 10 ms ticks) is given beside it. "
-        "Wake-ups are voluntary and involuntary context switches of all threads.",
+        "Wake-ups are voluntary and involuntary context switches of all threads. Each thread is "
+        "read every 0.25 s, so a thread that ends inside the window still counts. Threads are "
+        "counted at the start and at the end of the window.",
         "",
-        "| Program | CPU | utime+stime | Wake-ups/s | Threads | Resident | Goal | |",
+        "| Program | CPU | utime+stime | Wake-ups/s | Threads, start → end | Resident | Goal | |",
         "|---|---|---|---|---|---|---|---|",
     ]
     goals = {"frame": GOALS["idle_frame_percent"], "figures": GOALS["idle_figures_percent"]}
-    names = {"floor": "floor", "frame": "Orbalis, frame alone",
-             "figures": "Orbalis, all three figures open"}
-    for key in ("floor", "frame", "figures"):
+    names = {"floor": "floor", "text": "text floor (reference: one label rewritten each second)",
+             "frame": "Orbalis, frame alone", "figures": "Orbalis, all three figures open"}
+    for key in ("floor", "text", "frame", "figures"):
         runs = idle[key]
         cpu = _column(runs, "cpu_percent")
         goal = goals.get(key)
         rows.append(
             f"| {names[key]} | {cpu:.3f} % | {_column(runs, 'cpu_ticks_percent'):.3f} % "
-            f"| {_column(runs, 'wakeups_per_s'):.2f} | {_column(runs, 'threads'):.0f} "
+            f"| {_column(runs, 'wakeups_per_s'):.2f} "
+            f"| {_column(runs, 'threads_start'):.0f} → {_column(runs, 'threads'):.0f} "
             f"| {_column(runs, 'rss_kib') / 1024:.1f} MiB "
             + (f"| ≤ {goal} % | {_met(cpu <= goal)} |" if goal else "| | |"))
     return rows + [""]
@@ -124,7 +138,7 @@ def reader_section(reader, fill):
     return lines
 
 
-def write(path, machine, peers, floor, program, idle, idle_seconds, reader, fill, findings):
+def write(path, machine, peers, floor, program, text, idle, idle_seconds, reader, fill, findings):
     lines = [
         "# Benchmark results",
         "",
@@ -138,7 +152,7 @@ def write(path, machine, peers, floor, program, idle, idle_seconds, reader, fill
                               for name, where in peers.items()) + ".",
         "",
     ]
-    lines += startup_section(floor, program)
+    lines += startup_section(floor, program, text)
     lines += figures_section(program)
     lines += idle_section(idle, idle_seconds)
     lines += reader_section(reader, fill)

@@ -29,6 +29,9 @@ class Target:
 
 def start_painted(session, target, data_file):
     """Starts the program; returns it with the milliseconds from exec to paint."""
+    # The point must not show the colour already, left by a window of the same
+    # colour that has not quite gone: the paint would be seen before it happens.
+    session.screen.wait_until(PAINT_POINT, lambda colour: colour != target.colour, timeout=5.0)
     started = session.start(target.path, data_file)
     seen, _ = session.screen.wait_until(PAINT_POINT, lambda colour: colour == target.colour)
     return started, 1000.0 * (seen - started.began)
@@ -117,10 +120,11 @@ def idle_round(session, target, data_file, figures, seconds):
             session.activate(target.title)
             open_all_figures(session.screen, child_area_origin(session.screen))
         rss = settled_rss(started, 3.0)
-        cpu, cpu_ticks, wakeups = procstat.idle(started.pid, seconds)
+        cpu, cpu_ticks, wakeups, threads_start = procstat.idle(started.pid, seconds)
         if not started.alive():
             raise RuntimeError(f"{target.name} ended while idling")
         return {"cpu_percent": cpu, "cpu_ticks_percent": cpu_ticks, "wakeups_per_s": wakeups,
-                "rss_kib": rss, "threads": procstat.threads(started.pid)}
+                "rss_kib": rss, "threads_start": threads_start,
+                "threads": procstat.threads(started.pid)}
     finally:
         started.stop()

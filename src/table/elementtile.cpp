@@ -2,9 +2,12 @@
 
 #include "table/tablelayout.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -45,6 +48,20 @@ void ElementTile::makeTabStop()
         sibling->setFocusPolicy(sibling == this ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+// QLabel gives a label that takes focus a text document of its own, made as
+// the label is polished or focused, and paints the text through it. A tile
+// needs nothing the document offers (its text is neither selectable nor a
+// link), and 111 documents made and laid out, each filled during the first
+// paint and so asking for a second one, made opening the table slow. So the
+// tile keeps QLabel from making it and paints the text itself, in the same
+// place (see paintEvent()).
+bool ElementTile::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish)
+        return QFrame::event(event);
+    return QLabel::event(event);
+}
+
 void ElementTile::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
@@ -80,7 +97,8 @@ void ElementTile::focusInEvent(QFocusEvent *event)
         m_focusShown = false;
     else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
         m_focusShown = true;
-    QLabel::focusInEvent(event);
+    // Not QLabel's, which would make the text document (see event()).
+    QFrame::focusInEvent(event);
     update();
 }
 
@@ -90,13 +108,28 @@ void ElementTile::focusOutEvent(QFocusEvent *event)
     update();
 }
 
-void ElementTile::paintEvent(QPaintEvent *event)
+void ElementTile::paintEvent(QPaintEvent *)
 {
-    QLabel::paintEvent(event);
+    QPainter painter(this);
+    drawFrame(&painter);
+    // The symbol where QLabel's text document put it: centred across, or from
+    // the left edge when wider than the tile, and down by half the spare
+    // height rounded down to whole pixels.
+    const QRect inner = contentsRect();
+    const QFontMetricsF metrics(font());
+    const qreal spare = std::max((inner.height() - metrics.height()) / 2, 0.0);
+    const QRect text =
+        QRectF(inner.x(), inner.y() + spare, inner.width(), inner.height()).toAlignedRect();
+    const Qt::Alignment across =
+        metrics.horizontalAdvance(this->text()) > inner.width() ? Qt::AlignLeft : Qt::AlignHCenter;
+    painter.save();
+    painter.setClipRect(text);
+    style()->drawItemText(&painter, text, across | Qt::AlignTop, palette(), isEnabled(),
+                          this->text(), foregroundRole());
+    painter.restore();
     if (!hasFocus() || !m_focusShown)
         return;
     // Drawn inside the border over the tile's own colour, which stays as it is.
-    QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
     painter.drawRect(rect().adjusted(3, 3, -4, -4));
 }

@@ -22,6 +22,7 @@ signals:
     void stepRequested(const ElementRecord &from, TileStep step);
 
 protected:
+    bool event(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

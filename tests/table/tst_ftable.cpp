@@ -1,6 +1,7 @@
 #include "common/controls.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
+#include "table/tablelayout.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -43,6 +44,8 @@ private slots:
     void cleanup();
     void windowAndGroupBox();
     void everyTileStandsForItsRecord();
+    void tilePaintsAsALabelWould_data();
+    void tilePaintsAsALabelWould();
     void tilesStandByTheFormula_data();
     void tilesStandByTheFormula();
     void staticLabelsAndLegend_data();
@@ -111,6 +114,33 @@ void tst_ftable::everyTileStandsForItsRecord()
     QCOMPARE(m_window->tileOf(ElementCatalogue::records()[109])->objectName(), QString("ett"));
     QCOMPARE(m_window->tileOf(ElementCatalogue::records()[110])->objectName(),
              QString::fromUtf8("två"));
+}
+
+void tst_ftable::tilePaintsAsALabelWould_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("one letter") << "H";
+    QTest::newRow("wide symbol") << "Mn";
+    QTest::newRow("wide tile") << "At";
+    QTest::newRow("no symbol yet") << "ett";
+    QTest::newRow("last row") << "Lr";
+}
+
+// A tile draws its symbol itself; it must look exactly like a focusable label
+// with the same design, as the table was drawn before.
+void tst_ftable::tilePaintsAsALabelWould()
+{
+    QFETCH(QString, name);
+    ElementTile *tile = m_window->findChild<ElementTile *>(name);
+    QVERIFY(tile);
+    QLabel reference(tile->parentWidget());
+    setUpLabel(&reference, {"reference", tile->record().symbolText(),
+                            TableLayout::tilePlace(tile->record()), TableLayout::tileFont,
+                            Qt::AlignCenter, colourOf(tile->record().elementClass), true});
+    reference.setFocusPolicy(Qt::StrongFocus);
+    reference.show();
+    QCOMPARE(reference.geometry(), tile->geometry());
+    QCOMPARE(tile->grab().toImage(), reference.grab().toImage());
 }
 
 void tst_ftable::tilesStandByTheFormula_data()
