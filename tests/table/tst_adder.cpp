@@ -76,6 +76,9 @@ void tst_adder::pressesShowTheSum_data()
     QTest::newRow("water, decimal point") << "en_US" << "H + + O +" << "18.01528";
     QTest::newRow("radon, decimal point") << "en_US" << "Rn + + + + +" << "1110";
     QTest::newRow("water, German") << "de_DE" << "H + + O +" << "18,01528";
+    // A comma that neither marks the fraction nor groups digits: the catalogue's
+    // masses must still read.
+    QTest::newRow("water, Swiss German") << "de_CH" << "H + + O +" << "18.01528";
 }
 
 void tst_adder::pressesShowTheSum()
