@@ -1,6 +1,7 @@
 #include "atoms/fconfig.h"
 
 #include "atoms/listreader.h"
+#include "common/accessibility.h"
 #include "common/controls.h"
 
 #include <QGroupBox>
@@ -89,7 +90,7 @@ fconfig::fconfig(QWidget *parent)
     setTextColour(m_frame, Colours::navy);
     place(m_frame, frame1Place);
 
-    addShape(m_frame, "Shape1", shape1Place, headingBackground);
+    markAsDecoration(addShape(m_frame, "Shape1", shape1Place, headingBackground));
     createHeadings();
     createList();
     ButtonSpec close{"Command1", QStringLiteral("Close"), command1Place, command1Font};
@@ -120,6 +121,7 @@ void fconfig::createList()
     // reaches into it, as a control covers the lines drawn on its container.
     m_list = new AtomList(m_frame);
     m_list->setObjectName(QStringLiteral("List1"));
+    m_list->setAccessibleName(QStringLiteral("Properties of Free Atoms"));
     setBackground(m_list, list1Background);
     setTextColour(m_list, Colours::black);
     // Every line has the same height, which keeps a long list quick to fill.

@@ -1,5 +1,7 @@
 #include "common/controls.h"
 
+#include "common/accessibility.h"
+
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
@@ -61,6 +63,8 @@ void setUpLabel(QLabel *label, const LabelSpec &design)
         label->setFrameShadow(QFrame::Plain);
         label->setLineWidth(1);
     }
+    if (!design.accessibleName.isEmpty())
+        label->setAccessibleName(design.accessibleName);
     place(label, design.place);
     if (design.sizedToText) {
         const int needed = label->fontMetrics().horizontalAdvance(design.text) + 2 * label->frameWidth();
@@ -84,6 +88,7 @@ LineShape::LineShape(QWidget *parent, std::vector<LineSegment> segmentsInTwips, 
     : QWidget(parent), m_segments(std::move(segmentsInTwips)), m_width(widthPixels)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    markAsDecoration(this);
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     for (const auto &segment : m_segments) {
         for (QPoint point : {segment.from, segment.to}) {

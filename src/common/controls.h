@@ -40,6 +40,8 @@ struct LabelSpec
     bool wordWrap = false;
     // Grows to the right where the substitute face is wider than the designed box.
     bool sizedToText = false;
+    // For a label without text, such as a swatch: what assistive tools call it.
+    QString accessibleName;
 };
 
 QLabel *addLabel(QWidget *parent, const LabelSpec &design);

@@ -1,5 +1,7 @@
 #include "common/figurewindow.h"
 
+#include "common/accessibility.h"
+
 #include <QMdiSubWindow>
 
 FigureWindow::FigureWindow(const QString &caption, QSize outerSizeTwips, const QIcon &icon,
@@ -8,6 +10,7 @@ FigureWindow::FigureWindow(const QString &caption, QSize outerSizeTwips, const Q
 {
     setWindowTitle(caption);
     setWindowIcon(icon);
+    installDecorationFreeInterfaces();
 }
 
 void FigureWindow::closeFigure()

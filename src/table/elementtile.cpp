@@ -2,6 +2,7 @@
 
 #include "table/tablelayout.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -36,7 +37,6 @@ ElementTile::ElementTile(const ElementRecord &record, QWidget *parent)
     setUpLabel(this, {TableLayout::tileName(record), record.symbolText(),
                       TableLayout::tilePlace(record), TableLayout::tileFont, Qt::AlignCenter,
                       colourOf(record.elementClass), true});
-    setAccessibleDescription(record.nameText());
     setFocusPolicy(Qt::ClickFocus);
 }
 
@@ -55,6 +55,22 @@ void ElementTile::makeTabStop()
 // paint and so asking for a second one, made opening the table slow. So the
 // tile keeps QLabel from making it and paints the text itself, in the same
 // place (see paintEvent()).
+void ElementTile::press()
+{
+    emit selected(m_record);
+}
+
+void ElementTile::setSelectedOne(bool selectedOne)
+{
+    if (selectedOne == m_selectedOne)
+        return;
+    m_selectedOne = selectedOne;
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, selectedOne ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+    QAccessible::updateAccessibility(&event);
+}
+
 bool ElementTile::event(QEvent *event)
 {
     if (event->type() == QEvent::Polish)
@@ -83,6 +99,9 @@ void ElementTile::keyPressEvent(QKeyEvent *event)
             emit selected(m_record);
     } else if (const auto step = stepOf(key)) {
         emit stepRequested(m_record, *step);
+    } else if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+               && !event->text().isEmpty() && event->text().front().isLetterOrNumber()) {
+        emit textTyped(event->text());
     } else {
         QLabel::keyPressEvent(event);
     }

@@ -6,7 +6,8 @@
 #include <QLabel>
 
 // One tile of the table, bound to its record. A click, Space or Enter selects
-// it; the arrow keys ask for a step to a neighbour.
+// it; the arrow keys ask for a step to a neighbour, and letters and digits are
+// handed on for finding a tile by typing.
 class ElementTile : public QLabel
 {
     Q_OBJECT
@@ -16,10 +17,17 @@ public:
     const ElementRecord &record() const { return m_record; }
     // Makes this tile the table's one stop in the Tab chain.
     void makeTabStop();
+    // What a click does, for assistive tools that press the tile.
+    void press();
+    // Whether the info panel shows this tile's element. Assistive tools read
+    // it as the tile's selected state; the look does not change.
+    bool isSelectedOne() const { return m_selectedOne; }
+    void setSelectedOne(bool selectedOne);
 
 signals:
     void selected(const ElementRecord &record);
     void stepRequested(const ElementRecord &from, TileStep step);
+    void textTyped(const QString &text);
 
 protected:
     bool event(QEvent *event) override;
@@ -34,4 +42,5 @@ private:
     const ElementRecord &m_record;
     // The focus frame shows only for keyboard use, so a clicked tile stays unmarked.
     bool m_focusShown = false;
+    bool m_selectedOne = false;
 };

@@ -1,12 +1,20 @@
 #include "table/ftable.h"
 
+#include "common/accessibility.h"
 #include "common/controls.h"
+#include "elements/elementtexts.h"
+#include "table/accessibletile.h"
 #include "table/elementtile.h"
 #include "table/massadder.h"
 #include "table/tablelayout.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <algorithm>
 #include <vector>
@@ -23,6 +31,16 @@ bool readsBefore(const ElementRecord &a, const ElementRecord &b)
     return lineOf(a.row) != lineOf(b.row) ? lineOf(a.row) < lineOf(b.row) : a.column < b.column;
 }
 
+// The panel changes away from the focus, so each text that changes is told
+// to assistive tools.
+void setPanelText(QLabel *label, const QString &text)
+{
+    const bool changed = label->text() != text;
+    label->setText(text);
+    if (changed)
+        announceNameChange(label);
+}
+
 }
 
 ftable::ftable(QWidget *parent)
@@ -31,6 +49,7 @@ ftable::ftable(QWidget *parent)
       m_frame(new QGroupBox(QStringLiteral("Orbalis"), this))
 {
     setObjectName(QStringLiteral("ftable"));
+    installAccessibleTiles();
     setBackground(this, Colours::panelGrey);
     m_frame->setObjectName(QStringLiteral("Frame1"));
     m_frame->setFont(toQFont(TableLayout::frame1Font));
@@ -43,6 +62,8 @@ ftable::ftable(QWidget *parent)
     createTiles();
     createButtons();
     setFocusOrder();
+    createCopyActions();
+    m_keyClock.start();
 }
 
 ElementTile *ftable::tileOf(const ElementRecord &record) const
@@ -56,6 +77,7 @@ void ftable::createTiles()
         auto *tile = new ElementTile(record, m_frame);
         connect(tile, &ElementTile::selected, this, &ftable::selectElement);
         connect(tile, &ElementTile::stepRequested, this, &ftable::stepFrom);
+        connect(tile, &ElementTile::textTyped, this, &ftable::findTyped);
         m_tiles[indexOf(record)] = tile;
     }
     addLine(m_frame, "Line1", TableLayout::separator(), 3);
@@ -72,6 +94,7 @@ void ftable::createLabels()
 void ftable::createInfoPanel()
 {
     m_shape = addShape(m_frame, "Shape1", TableLayout::shape1Place, Colours::panelGrey);
+    m_shape->setAccessibleName(QStringLiteral("Info panel"));
     m_nr = addLabel(m_frame, TableLayout::nrLabel());
     m_symbol = addLabel(m_frame, TableLayout::symbolLabel());
     m_mass = addLabel(m_frame, TableLayout::massLabel());
@@ -122,6 +145,26 @@ void ftable::setFocusOrder()
         setTabOrder(order[i - 1], order[i]);
 }
 
+// Ctrl+C copies the window's selection, the element, as everywhere on the
+// desktop; the sum takes the same key with Shift. Both belong to this window
+// alone, so that Figure 2 keeps Ctrl+C for its own line.
+void ftable::createCopyActions()
+{
+    m_copyElement = new QAction(QStringLiteral("&Copy element"), this);
+    m_copyElement->setObjectName(QStringLiteral("copyElement"));
+    m_copyElement->setShortcut(QKeySequence::Copy);
+    m_copySum = new QAction(QStringLiteral("Copy &sum"), this);
+    m_copySum->setObjectName(QStringLiteral("copySum"));
+    m_copySum->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    for (QAction *action : {m_copyElement, m_copySum}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setEnabled(false);
+        addAction(action);
+    }
+    connect(m_copyElement, &QAction::triggered, this, &ftable::copyElement);
+    connect(m_copySum, &QAction::triggered, this, &ftable::copySum);
+}
+
 void ftable::selectElement(const ElementRecord &record)
 {
     const Rgb colour = colourOf(record.elementClass);
@@ -129,25 +172,71 @@ void ftable::selectElement(const ElementRecord &record)
     setBackground(m_symbol, colour);
     setBackground(m_nr, colour);
     setBackground(m_mass, colour);
-    m_symbol->setText(record.symbolText());
-    m_nr->setText(record.numberText());
-    m_mass->setText(record.massText());
-    m_namn->setText(record.nameText());
-    m_state->setText(record.stateText());
+    setPanelText(m_symbol, record.symbolText());
+    setPanelText(m_nr, record.numberText());
+    setPanelText(m_mass, record.massText());
+    setPanelText(m_namn, record.nameText());
+    setPanelText(m_state, record.stateText());
+    m_shape->setAccessibleDescription(legendTextOf(record.elementClass) + QStringLiteral(" colour"));
+    if (m_selected)
+        tileOf(*m_selected)->setSelectedOne(false);
+    tileOf(record)->setSelectedOne(true);
+    m_selected = &record;
+    m_copyElement->setEnabled(true);
 }
 
 void ftable::addAtomicMass()
 {
     m_sum->setText(sumAfterAdding(m_mass->text(), m_sum->text()));
+    m_copySum->setEnabled(true);
 }
 
 void ftable::clearSum()
 {
     m_sum->clear();
+    m_copySum->setEnabled(false);
+}
+
+void ftable::copyElement()
+{
+    if (m_selected)
+        QGuiApplication::clipboard()->setText(factsLineOf(*m_selected));
+}
+
+void ftable::copySum()
+{
+    if (!m_sum->text().isEmpty())
+        QGuiApplication::clipboard()->setText(m_sum->text());
+}
+
+// A right click on the panel offers the element, one on the sum box the sum
+// (which takes no focus, being disabled, so its events come here); the menu
+// key anywhere in the window offers both.
+void ftable::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    const QPoint at = m_frame->mapFrom(this, event->pos());
+    const QRect panel = m_shape->geometry() | m_namn->geometry() | m_state->geometry();
+    if (event->reason() == QContextMenuEvent::Keyboard || panel.contains(at))
+        menu.addAction(m_copyElement);
+    if (event->reason() == QContextMenuEvent::Keyboard || m_sum->geometry().contains(at))
+        menu.addAction(m_copySum);
+    if (menu.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    menu.exec(event->globalPos());
 }
 
 void ftable::stepFrom(const ElementRecord &from, TileStep step)
 {
     if (const ElementRecord *to = neighbourOf(from, step))
         tileOf(*to)->setFocus(Qt::OtherFocusReason);
+}
+
+void ftable::findTyped(const QString &text)
+{
+    for (const QChar key : text)
+        if (const ElementRecord *found = m_search.type(key, m_keyClock.elapsed()))
+            tileOf(*found)->setFocus(Qt::OtherFocusReason);
 }

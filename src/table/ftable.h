@@ -3,11 +3,14 @@
 #include "common/figurewindow.h"
 #include "elements/catalogue.h"
 #include "table/tilenavigation.h"
+#include "table/tilesearch.h"
 
+#include <QElapsedTimer>
 #include <array>
 
 class ElementTile;
 class FilledShape;
+class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -21,6 +24,8 @@ public:
     explicit ftable(QWidget *parent = nullptr);
 
     ElementTile *tileOf(const ElementRecord &record) const;
+    // The element the info panel shows, or nullptr before the first selection.
+    const ElementRecord *selectedRecord() const { return m_selected; }
 
 signals:
     // "General properties": the frame opens Figure 3.
@@ -30,9 +35,15 @@ public slots:
     void selectElement(const ElementRecord &record);
     void addAtomicMass();
     void clearSum();
+    void copyElement();
+    void copySum();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private slots:
     void stepFrom(const ElementRecord &from, TileStep step);
+    void findTyped(const QString &text);
 
 private:
     void createTiles();
@@ -40,6 +51,7 @@ private:
     void createInfoPanel();
     void createButtons();
     void setFocusOrder();
+    void createCopyActions();
 
     QGroupBox *m_frame;
     std::array<ElementTile *, elementCount> m_tiles{};
@@ -52,4 +64,9 @@ private:
     QLineEdit *m_sum = nullptr;
     // Command4, Command1, Command3, Command2: their column's order.
     std::array<QPushButton *, 4> m_buttons{};
+    const ElementRecord *m_selected = nullptr;
+    QAction *m_copyElement = nullptr;
+    QAction *m_copySum = nullptr;
+    TileSearch m_search;
+    QElapsedTimer m_keyClock;
 };

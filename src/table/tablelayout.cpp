@@ -90,6 +90,7 @@ std::vector<LabelSpec> legend()
         LabelSpec design{name, QString(), {9240, top, 435, 435}};
         design.background = colourOf(elementClass);
         design.border = true;
+        design.accessibleName = legendTextOf(elementClass) + QStringLiteral(" colour");
         return design;
     };
     const auto text = [](const char *name, int top, int width, ElementClass elementClass) {

@@ -36,6 +36,9 @@ struct TrendSpec
     const char *labelName;
     TwipsRect label;
     const char *sentence;
+    // What a screen reader says of the picture: what it shows, what its arrows say.
+    const char *pictureName;
+    const char *pictureDescription;
 };
 
 const std::array<TrendSpec, 2> trends{{
@@ -46,14 +49,20 @@ const std::array<TrendSpec, 2> trends{{
         {{3045, 1890}, {2940, 1995}}}}},
      "Label1", {105, 2100, 3795, 435},
      "Electronegativity generally increases with the group number and decreases with the period "
-     "number."},
+     "number.",
+     "Periodic table with electronegativity arrows",
+     "An arrow up the periods: electronegativity grows towards the lower period numbers. An arrow "
+     "along the groups: it grows with the group number."},
     {"Frame3", "Atomic radii (covalent radii)", {105, 3045, 4110, 3270},
      "Image2", {525, 420, 2385, 1470},
      {{{"Line3", {{315, 420}, {315, 1995}}, {{210, 1890}, {315, 1995}}, {{420, 1890}, {315, 1995}}},
        {"Line4", {{420, 2100}, {3150, 2100}}, {{525, 1995}, {420, 2100}},
         {{420, 2100}, {525, 2205}}}}},
      "Label2", {210, 2310, 3165, 750},
-     "Atomic radius generally increase with the period number and decrease with the group number."},
+     "Atomic radius generally increase with the period number and decrease with the group number.",
+     "Periodic table with atomic radius arrows",
+     "An arrow down the periods: the atomic radius grows with the period number. An arrow back "
+     "along the groups: it grows towards the lower group numbers."},
 }};
 
 QGroupBox *addGroupBox(QWidget *parent, const char *name, const QString &caption,
@@ -74,6 +83,8 @@ void addTrend(QWidget *frame, const TrendSpec &trend)
                                  trendCaptionFont);
     auto *image = new QLabel(box);
     image->setObjectName(QString::fromUtf8(trend.imageName));
+    image->setAccessibleName(QString::fromUtf8(trend.pictureName));
+    image->setAccessibleDescription(QString::fromUtf8(trend.pictureDescription));
     // Unlike QPixmap, QIcon also finds the picture's @2x copy for a scaled screen.
     image->setPixmap(QIcon(QString::fromUtf8(tablePicture))
                          .pixmap(tablePictureSize, image->devicePixelRatioF()));

@@ -1,8 +1,10 @@
 #include "common/controls.h"
+#include "elements/elementtexts.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
 #include "table/tablelayout.h"
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QtTest>
@@ -97,7 +99,10 @@ void tst_ftable::everyTileStandsForItsRecord()
         ElementTile *tile = m_window->tileOf(record);
         QCOMPARE(&tile->record(), &record);
         QCOMPARE(tile->text(), record.symbolText());
-        QCOMPARE(tile->accessibleDescription(), record.nameText());
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(tile);
+        QCOMPARE(spoken->role(), QAccessible::Button);
+        QCOMPARE(spoken->text(QAccessible::Name), record.symbolText());
+        QCOMPARE(spoken->text(QAccessible::Description), spokenDescriptionOf(record));
         QCOMPARE(backgroundOf(tile), colourOf(record.elementClass));
         QCOMPARE(tile->palette().color(QPalette::WindowText), QColor(Qt::black));
         QCOMPARE(tile->alignment(), Qt::AlignCenter);

@@ -2,6 +2,7 @@
 #include "table/elementtile.h"
 #include "table/ftable.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -163,7 +164,8 @@ void tst_tablekeys::panelTextsSayWhatTheyAre()
                  QString(label.description));
     QCOMPARE(m_window->findChild<QWidget *>("Text1")->accessibleName(),
              QStringLiteral("Sum of atomic masses"));
-    QCOMPARE(tile("O")->accessibleDescription(), QStringLiteral("Oxygen"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(tile("O"))->text(QAccessible::Description),
+             QStringLiteral("Oxygen, atomic number 8, nonmetal"));
 }
 
 QTEST_MAIN(tst_tablekeys)

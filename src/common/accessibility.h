@@ -1,0 +1,17 @@
+#pragma once
+
+class QWidget;
+
+// Marks a widget that only decorates (a line, a background): assistive tools
+// do not see it, so it neither clutters the tree nor borrows a caption's name.
+void markAsDecoration(QWidget *widget);
+bool isDecoration(const QWidget *widget);
+
+// Gives group boxes and plain container widgets an accessible interface that
+// leaves decoration out of their children and names a group box by its own
+// caption. Installed once, before the first figure is made.
+void installDecorationFreeInterfaces();
+
+// Tells assistive tools that a label's text (its accessible name) has changed,
+// which QLabel does not do itself.
+void announceNameChange(QWidget *widget);

@@ -1,0 +1,16 @@
+#include "elements/elementtexts.h"
+
+#include <QStringList>
+
+QString spokenDescriptionOf(const ElementRecord &record)
+{
+    return QStringLiteral("%1, atomic number %2, %3")
+        .arg(record.nameText(), record.numberText(), legendTextOf(record.elementClass).toLower());
+}
+
+QString factsLineOf(const ElementRecord &record)
+{
+    const QStringList facts{record.numberText(), record.symbolText(), record.nameText(),
+                            record.massText(), record.stateText()};
+    return facts.join(QLatin1Char('\t'));
+}

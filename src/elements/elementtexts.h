@@ -1,0 +1,13 @@
+#pragma once
+
+#include "elements/catalogue.h"
+
+#include <QString>
+
+// What a screen reader says of a tile: name, atomic number and class, so that
+// the class does not rest on colour ("Oxygen, atomic number 8, nonmetal").
+QString spokenDescriptionOf(const ElementRecord &record);
+
+// The element's facts as one tab-separated line for the clipboard: number,
+// symbol, name, mass and state, as the info panel shows them.
+QString factsLineOf(const ElementRecord &record);

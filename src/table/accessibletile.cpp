@@ -1,0 +1,68 @@
+#include "table/accessibletile.h"
+
+#include "elements/elementtexts.h"
+#include "table/elementtile.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+class AccessibleTile : public QAccessibleWidget
+{
+public:
+    explicit AccessibleTile(ElementTile *tile) : QAccessibleWidget(tile, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return tile()->text();
+        if (kind == QAccessible::Description)
+            return spokenDescriptionOf(tile()->record());
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.selectable = true;
+        state.selected = tile()->isSelectedOne();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction())
+            tile()->press();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+    QStringList keyBindingsForAction(const QString &name) const override
+    {
+        if (name == pressAction())
+            return {QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+private:
+    ElementTile *tile() const { return static_cast<ElementTile *>(widget()); }
+};
+
+QAccessibleInterface *tileFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ElementTile"))
+        return new AccessibleTile(static_cast<ElementTile *>(object));
+    return nullptr;
+}
+
+}
+
+void installAccessibleTiles()
+{
+    QAccessible::installFactory(tileFactory);
+}

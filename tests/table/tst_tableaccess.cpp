@@ -1,0 +1,207 @@
+#include "common/controls.h"
+#include "table/elementtile.h"
+#include "table/ftable.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+// Figure 1 as assistive tools and the keyboard reach it: tiles pressed by a
+// screen reader, tiles found by typing, and what can be copied from where.
+class tst_tableaccess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void tilesArePressableButtons_data();
+    void tilesArePressableButtons();
+    void selectedTileSaysSo();
+    void typingMovesTheFocus_data();
+    void typingMovesTheFocus();
+    void copyKeys();
+    void contextMenus_data();
+    void contextMenus();
+
+private:
+    ElementTile *tile(const QString &name) const { return m_window->findChild<ElementTile *>(name); }
+    QAccessibleInterface *spoken(const QString &name) const
+    {
+        return QAccessible::queryAccessibleInterface(tile(name));
+    }
+    QString shown(const char *label) const { return m_window->findChild<QLabel *>(label)->text(); }
+
+    ftable *m_window = nullptr;
+};
+
+void tst_tableaccess::init()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    m_window = new ftable;
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+void tst_tableaccess::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+}
+
+void tst_tableaccess::tilesArePressableButtons_data()
+{
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("number");
+    QTest::newRow("oxygen") << "O" << "Oxygen, atomic number 8, nonmetal" << "8";
+    QTest::newRow("boron") << "B" << "Boron, atomic number 5, metalloid" << "5";
+    QTest::newRow("iron") << "Fe" << "Iron, atomic number 26, metal" << "26";
+    QTest::newRow("110") << "ett" << "No name, atomic number 110, metal" << "110";
+    QTest::newRow("111") << QString::fromUtf8("två") << "No name, atomic number 111, metal" << "111";
+}
+
+void tst_tableaccess::tilesArePressableButtons()
+{
+    QFETCH(QString, tile);
+    QFETCH(QString, description);
+    QAccessibleInterface *button = spoken(tile);
+    QCOMPARE(button->role(), QAccessible::Button);
+    QCOMPARE(button->text(QAccessible::Name), this->tile(tile)->text());
+    QCOMPARE(button->text(QAccessible::Description), description);
+    QAccessibleActionInterface *actions = button->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTEST(shown("nr"), "number");
+    QCOMPARE(shown("namn"), this->tile(tile)->record().nameText());
+    QCOMPARE(m_window->findChild<FilledShape *>("Shape1")->fill(),
+             colourOf(this->tile(tile)->record().elementClass));
+}
+
+// The panel's element is the selected tile; the look of the tiles stays.
+void tst_tableaccess::selectedTileSaysSo()
+{
+    QVERIFY(spoken("O")->state().selectable);
+    QVERIFY(!spoken("O")->state().selected);
+    const QImage before = tile("O")->grab().toImage();
+    QTest::mouseClick(tile("O"), Qt::LeftButton);
+    QVERIFY(spoken("O")->state().selected);
+    QCOMPARE(tile("O")->grab().toImage(), before);
+    spoken("B")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!spoken("O")->state().selected);
+    QVERIFY(spoken("B")->state().selected);
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_window->findChild<QWidget *>("Shape1"))
+                 ->text(QAccessible::Description),
+             QStringLiteral("Metalloid colour"));
+}
+
+void tst_tableaccess::typingMovesTheFocus_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("iron") << "H" << "fe" << "Fe";
+    QTest::newRow("capitals") << "H" << "FE" << "Fe";
+    QTest::newRow("nitrogen, then neon") << "H" << "ne" << "Ne";
+    QTest::newRow("a number") << "H" << "26" << "Fe";
+    QTest::newRow("element 110") << "O" << "110" << "ett";
+    QTest::newRow("nothing found: the focus stays") << "O" << "j" << "O";
+}
+
+void tst_tableaccess::typingMovesTheFocus()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, keys);
+    tile(from)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), keys);
+    QTEST(QApplication::focusWidget()->objectName(), "to");
+    // Typing only moves the focus; the panel keeps its initial texts.
+    QCOMPARE(shown("nr"), QStringLiteral("Atomic number"));
+}
+
+void tst_tableaccess::copyKeys()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    tile("O")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tile("O"), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(tile("O"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("before"));
+
+    QTest::keyClick(tile("O"), Qt::Key_Space);
+    QTest::keyClick(tile("O"), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("8\tO\tOxygen\t15,9994\tGas"));
+
+    auto *add = m_window->findChild<QPushButton *>("Command1");
+    QTest::mouseClick(add, Qt::LeftButton);
+    QTest::mouseClick(add, Qt::LeftButton);
+    QTest::keyClick(add, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(clipboard->text(), m_window->findChild<QLineEdit *>("Text1")->text());
+    QCOMPARE(clipboard->text(), QStringLiteral("31.9988"));
+
+    // Element 110's tile copies its facts as the panel shows them.
+    QTest::mouseClick(tile("ett"), Qt::LeftButton);
+    QTest::keyClick(tile("ett"), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("110\t--\tNo name\t269\tNot available"));
+}
+
+void tst_tableaccess::contextMenus_data()
+{
+    QTest::addColumn<QString>("under");
+    QTest::addColumn<QStringList>("offered");
+    const QStringList element{"copyElement"};
+    QTest::newRow("symbol") << "symbol" << element;
+    QTest::newRow("atomic number") << "nr" << element;
+    QTest::newRow("name") << "namn" << element;
+    QTest::newRow("state") << "state" << element;
+    QTest::newRow("panel background") << "Shape1" << element;
+    QTest::newRow("sum box") << "Text1" << QStringList{"copySum"};
+    QTest::newRow("a tile") << "Fe" << QStringList{};
+    QTest::newRow("legend") << "Label31" << QStringList{};
+}
+
+// A right click where the mouse user sees the texts; the menu copies them.
+void tst_tableaccess::contextMenus()
+{
+    QFETCH(QString, under);
+    QTest::mouseClick(tile("O"), Qt::LeftButton);
+    QTest::mouseClick(m_window->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    auto *target = m_window->findChild<QWidget *>(under);
+    QVERIFY(target);
+    // Shape1's corner, clear of the labels that lie on it.
+    const QPoint at = under == QLatin1String("Shape1") ? QPoint(3, 3) : target->rect().center();
+
+    QStringList offered;
+    QTimer::singleShot(0, this, [&offered] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : menu->actions())
+                if (action->isEnabled())
+                    offered << action->objectName();
+            if (!menu->actions().isEmpty())
+                menu->actions().constFirst()->trigger();
+            menu->close();
+        }
+    });
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::mouseClick(m_window->windowHandle(), Qt::RightButton, {},
+                      target->mapTo(m_window, at));
+    QTest::qWait(0);
+    QTEST(offered, "offered");
+    const QString copied = QGuiApplication::clipboard()->text();
+    if (offered == QStringList{"copyElement"})
+        QCOMPARE(copied, QStringLiteral("8\tO\tOxygen\t15,9994\tGas"));
+    else if (offered == QStringList{"copySum"})
+        QCOMPARE(copied, QStringLiteral("15.9994"));
+    else
+        QCOMPARE(copied, QStringLiteral("before"));
+}
+
+QTEST_MAIN(tst_tableaccess)
+#include "tst_tableaccess.moc"
