@@ -2,7 +2,10 @@
 #include "common/controls.h"
 #include "common/failure.h"
 #include "frame/frame.h"
+#include "table/elementtile.h"
+#include "table/ftable.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -33,6 +36,7 @@ private slots:
     void readsOncePerCreation();
     void closeButtonClosesTheWindow();
     void missingFileLeavesTheConstructor();
+    void ctrlCCopiesTheLineBesideFigure1();
 
 private:
     QString m_startDir;
@@ -290,6 +294,38 @@ void tst_fconfig::missingFileLeavesTheConstructor()
 {
     QVERIFY(QFile::remove(QStringLiteral("econf.db")));
     QVERIFY_THROWS_EXCEPTION(FileNotFound, fconfig());
+}
+
+// Figure 1 copies its element with Ctrl+C; the listing keeps the key for the
+// line chosen in it, with both figures open in the frame.
+void tst_fconfig::ctrlCCopiesTheLineBesideFigure1()
+{
+    writeDataFile("\"c\",\"d\"\r\n\"e\",\"f\"\r\n");
+    Main frame;
+    frame.show();
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    frame.openTable();
+    frame.openConfig();
+    auto *list = qobject_cast<fconfig *>(frame.configWindow()->widget())->list();
+    list->setFocus(Qt::MouseFocusReason);
+    list->setCurrentRow(1);
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ef"));
+
+    frame.openTable();
+    auto *table = qobject_cast<ftable *>(frame.tableWindow()->widget());
+    ElementTile *oxygen = table->findChild<ElementTile *>(QStringLiteral("O"));
+    QTest::mouseClick(oxygen, Qt::LeftButton);
+    QVERIFY(oxygen->hasFocus());
+    QTest::keyClick(oxygen, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("8\tO\tOxygen\t15,9994\tGas"));
+
+    frame.openConfig();
+    list->setFocus(Qt::MouseFocusReason);
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("cd"));
 }
 
 QTEST_MAIN(tst_fconfig)
