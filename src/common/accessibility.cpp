@@ -88,12 +88,3 @@ void installDecorationFreeInterfaces()
     // the application's own, answers for group boxes before Qt's does.
     QAccessible::installFactory(decorationFreeFactory);
 }
-
-void announceNameChange(QWidget *widget)
-{
-    // Asking for the event's interface would make one even with no listener.
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}

@@ -11,7 +11,3 @@ bool isDecoration(const QWidget *widget);
 // leaves decoration out of their children and names a group box by its own
 // caption. Installed once, before the first figure is made.
 void installDecorationFreeInterfaces();
-
-// Tells assistive tools that a label's text (its accessible name) has changed,
-// which QLabel does not do itself.
-void announceNameChange(QWidget *widget);

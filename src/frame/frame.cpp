@@ -1,6 +1,7 @@
 #include "frame/frame.h"
 
 #include "atoms/fconfig.h"
+#include "common/accessibility.h"
 #include "common/controls.h"
 #include "frame/aboutbox.h"
 #include "frame/clocktext.h"
@@ -48,6 +49,7 @@ Main::Main(TimeSource now, QWidget *parent)
       m_statusStrip(nullptr), m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("Main"));
+    installDecorationFreeInterfaces();
     setWindowTitle(QStringLiteral("Orbalis - manager"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/orbalis.png")));
     setGeometry(restoredPlace.toPixels());

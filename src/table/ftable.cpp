@@ -1,6 +1,5 @@
 #include "table/ftable.h"
 
-#include "common/accessibility.h"
 #include "common/controls.h"
 #include "elements/elementtexts.h"
 #include "table/accessibletile.h"
@@ -29,16 +28,6 @@ int indexOf(const ElementRecord &record)
 bool readsBefore(const ElementRecord &a, const ElementRecord &b)
 {
     return lineOf(a.row) != lineOf(b.row) ? lineOf(a.row) < lineOf(b.row) : a.column < b.column;
-}
-
-// The panel changes away from the focus, so each text that changes is told
-// to assistive tools.
-void setPanelText(QLabel *label, const QString &text)
-{
-    const bool changed = label->text() != text;
-    label->setText(text);
-    if (changed)
-        announceNameChange(label);
 }
 
 }
@@ -172,11 +161,13 @@ void ftable::selectElement(const ElementRecord &record)
     setBackground(m_symbol, colour);
     setBackground(m_nr, colour);
     setBackground(m_mass, colour);
-    setPanelText(m_symbol, record.symbolText());
-    setPanelText(m_nr, record.numberText());
-    setPanelText(m_mass, record.massText());
-    setPanelText(m_namn, record.nameText());
-    setPanelText(m_state, record.stateText());
+    m_symbol->setText(record.symbolText());
+    m_nr->setText(record.numberText());
+    m_mass->setText(record.massText());
+    m_namn->setText(record.nameText());
+    m_state->setText(record.stateText());
+    // The labels tell assistive tools of their new texts; the panel's colour
+    // and the selected tile are told here.
     m_shape->setAccessibleDescription(legendTextOf(record.elementClass) + QStringLiteral(" colour"));
     if (m_selected)
         tileOf(*m_selected)->setSelectedOne(false);

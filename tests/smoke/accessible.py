@@ -58,3 +58,78 @@ def text_of(node):
         return text.getText(0, text.characterCount)
     except NotImplementedError:
         return node.name
+
+
+def press(node, action="Press"):
+    """Runs a node's action by name, as a screen reader does."""
+    actions = node.queryAction()
+    names = [actions.getName(index) for index in range(actions.nActions)]
+    if action not in names:
+        raise RuntimeError(f"{node.name!r} has no {action!r} action, only {names}")
+    actions.doAction(names.index(action))
+
+
+def action_names(node):
+    try:
+        actions = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [actions.getName(index) for index in range(actions.nActions)]
+
+
+class Listener:
+    """Hears events on the accessibility bus, as a screen reader does. The
+    events arrive through GLib's main loop, which heard() turns."""
+
+    def __init__(self, *event_types):
+        from gi.repository import GLib
+        self.context = GLib.MainContext.default()
+        self.event_types = event_types
+        self.events = []
+        for event_type in event_types:
+            pyatspi.Registry.registerEventListener(self._hear, event_type)
+
+    def _hear(self, event):
+        source = event.source
+        self.events.append((event.type, source.name if source else None,
+                            source.getRoleName() if source else None, event.detail1))
+
+    def pump(self, seconds=0.0):
+        deadline = time.monotonic() + seconds
+        while True:
+            while self.context.iteration(False):
+                pass
+            if time.monotonic() >= deadline:
+                return
+            time.sleep(0.02)
+
+    def heard(self, event_type, name, role, detail=None):
+        self.pump()
+        return any(kind == event_type and source == name and source_role == role
+                   and (detail is None or detail1 == detail)
+                   for kind, source, source_role, detail1 in self.events)
+
+    def close(self):
+        for event_type in self.event_types:
+            pyatspi.Registry.deregisterEventListener(self._hear, event_type)
+
+
+def dump(node, depth=0):
+    """The tree under node as lines: role, name, description, states, actions."""
+    states = sorted(pyatspi.stateToString(state) for state in node.getState().getStates()
+                    if state in (pyatspi.STATE_FOCUSED, pyatspi.STATE_SELECTED,
+                                 pyatspi.STATE_SELECTABLE, pyatspi.STATE_FOCUSABLE))
+    line = "  " * depth + f"[{node.getRoleName()}] {node.name!r}"
+    if node.description:
+        line += f" description={node.description!r}"
+    if states:
+        line += " states=" + ",".join(states)
+    actions = action_names(node)
+    if actions:
+        line += " actions=" + ",".join(actions)
+    lines = [line]
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None:
+            lines.extend(dump(child, depth + 1))
+    return lines

@@ -12,8 +12,7 @@ import tempfile
 from xsession import Failed, XSession, wait_for
 
 FRAME = "Orbalis - manager"
-# The info panel's labels say what they show; the tiles name their element.
-PANEL_DESCRIPTIONS = {"Atomic number", "Symbol", "Atomic mass", "Name", "State at STP"}
+CLASS_WORDS = {"Metal": "metal", "Metalloid": "metalloid", "Nonmetal": "nonmetal"}
 
 
 def parse_arguments():
@@ -21,6 +20,8 @@ def parse_arguments():
     parser.add_argument("--program", required=True)
     parser.add_argument("--data", required=True, help="folder holding the shipped econf.db")
     parser.add_argument("--out", required=True, help="folder for the screenshots")
+    parser.add_argument("--tree", required=True,
+                        help="file for the accessibility tree of the frame with the figures open")
     return parser.parse_args()
 
 
@@ -105,8 +106,7 @@ def every_tile_shows_its_element(session, arguments):
     session.key("F3")
     app, table = figure(session, "Figure 1 - Orbalis")
     tiles = [node for node in accessible.descendants(table)
-             if node.getRoleName() == "label" and node.description
-             and node.description not in PANEL_DESCRIPTIONS]
+             if node.getRoleName() == "push button" and node.description]
     if len(tiles) != 111:
         raise Failed(f"found {len(tiles)} tiles")
     colours = {"Metal": (224, 224, 224), "Metalloid": (192, 192, 255), "Nonmetal": (255, 192, 128)}
@@ -115,11 +115,11 @@ def every_tile_shows_its_element(session, arguments):
         by_name.setdefault((symbol, name), []).append((number, mass, state, kind))
     for tile in tiles:
         click_node(session, tile)
-        candidates = by_name[(tile.name, tile.description)]
+        candidates = by_name[(tile.name, tile.description.split(",")[0])]
         def shown():
             texts = {node.name for node in accessible.descendants(table) if node.getRoleName() == "label"}
             for number, mass, state, kind in candidates:
-                if {number, mass, state, tile.description} <= texts:
+                if {number, mass, state, tile.description.split(",")[0]} <= texts:
                     return (number, kind)
             return None
         number, kind = wait_for(shown, 5, f"the panel to show {tile.name} {tile.description}")
@@ -141,8 +141,8 @@ def adder_sums_water(locale, expected):
         session.key("F3")
         app, table = figure(session, "Figure 1 - Orbalis")
         add = accessible.find(table, name="Add atomic masses", role="push button")
-        hydrogen = accessible.find(table, name="H", role="label", description="Hydrogen")
-        oxygen = accessible.find(table, name="O", role="label", description="Oxygen")
+        hydrogen = accessible.find(table, name="H", role="push button")
+        oxygen = accessible.find(table, name="O", role="push button")
         for node in (hydrogen, add, add, oxygen, add):
             click_node(session, node)
         sum_box = accessible.find(table, role="text", name="Sum of atomic masses")
@@ -188,6 +188,165 @@ def keyboard_alone_selects_oxygen(session, arguments):
     wait_for(lambda: not any(node.name == "Figure 1 - Orbalis" and node.getRoleName() == "frame"
                              for node in accessible.descendants(app)),
              5, "Ctrl+F4 to close Figure 1")
+    run.exit_from_menu()
+
+
+def clipboard(session):
+    return session.run(["xclip", "-o", "-selection", "clipboard"], check=False)
+
+
+def set_clipboard(session, text):
+    import subprocess
+    subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text, text=True,
+                   env=session.env, check=True)
+
+
+def screen_reader_presses_oxygen_and_copies(session, arguments):
+    """What a screen reader user does: press a tile by its action, hear the
+    panel change, and copy the element and the sum."""
+    import accessible
+    run = Run(session, arguments, locale="sv_SE.UTF-8")
+    session.key("F3")
+    app, table = figure(session, "Figure 1 - Orbalis")
+    oxygen = accessible.find(table, name="O", role="push button")
+    boron = accessible.find(table, name="B", role="push button")
+    if oxygen.description != "Oxygen, atomic number 8, nonmetal":
+        raise Failed(f"oxygen's tile is described as {oxygen.description!r}")
+    listener = accessible.Listener("object:property-change:accessible-name",
+                                   "object:property-change:accessible-description",
+                                   "object:state-changed:selected")
+    try:
+        # The program hears of a new listener on the bus a little later: press
+        # boron until its selection is heard, then oxygen.
+        def boron_heard():
+            accessible.press(boron)
+            listener.pump(0.3)
+            return listener.heard("object:state-changed:selected", "B", "push button", 1)
+        wait_for(boron_heard, 10, "the selection of boron on the bus")
+        listener.events.clear()
+        accessible.press(oxygen)
+        for text in ("O", "8", "15,9994", "Oxygen", "Gas"):
+            wait_for(lambda: listener.heard("object:property-change:accessible-name", text, "label"),
+                     5, f"the panel's {text!r} on the bus (heard {listener.events})")
+        wait_for(lambda: listener.heard("object:property-change:accessible-description",
+                                        "Info panel", "filler"), 5, "the panel's colour on the bus")
+        wait_for(lambda: listener.heard("object:state-changed:selected", "O", "push button", 1), 5,
+                 "oxygen selected on the bus")
+        wait_for(lambda: listener.heard("object:state-changed:selected", "B", "push button", 0), 5,
+                 "boron no longer selected on the bus")
+        import pyatspi
+        if not oxygen.getState().contains(pyatspi.STATE_SELECTED):
+            raise Failed("oxygen's tile does not say it is selected")
+        if boron.getState().contains(pyatspi.STATE_SELECTED):
+            raise Failed("boron's tile still says it is selected")
+    finally:
+        listener.close()
+
+    session.key("ctrl+c")
+    wait_for(lambda: clipboard(session) == "8\tO\tOxygen\t15,9994\tGas", 5,
+             f"the element on the clipboard (has {clipboard(session)!r})")
+    accessible.press(accessible.find(table, name="Add atomic masses", role="push button"))
+    sum_box = accessible.find(table, role="text", name="Sum of atomic masses")
+    wait_for(lambda: accessible.text_of(sum_box) == "15,9994", 5, "the sum after Add")
+    session.key("ctrl+shift+c")
+    wait_for(lambda: clipboard(session) == "15,9994", 5,
+             f"the sum on the clipboard (has {clipboard(session)!r})")
+
+    # The sum box takes no focus; its context menu copies the sum.
+    set_clipboard(session, "nothing yet")
+
+    def windows():
+        found = session.run(["xdotool", "search", "--onlyvisible", "--pid", str(run.process.pid)],
+                            check=False)
+        return set(found.split()) if found else set()
+    before = windows()
+    session.run(["xdotool", "mousemove", "--sync", *map(str, accessible.centre(sum_box)),
+                 "click", "3"])
+    # Qt keeps a popup menu out of the accessibility tree: wait for its window
+    # and choose from it as one sees it.
+    wait_for(lambda: windows() - before, 5, "the sum box's menu")
+    session.key("Down", "Return")
+    wait_for(lambda: clipboard(session) == "15,9994", 5,
+             f"the sum copied from its menu (has {clipboard(session)!r})")
+
+    # The menu key, with the focus in the table, offers the element first.
+    before = windows()
+    session.key("Menu")
+    wait_for(lambda: windows() - before, 5, "the menu key's menu")
+    session.key("Down", "Return")
+    wait_for(lambda: clipboard(session) == "8\tO\tOxygen\t15,9994\tGas", 5,
+             f"the element copied from the menu key's menu (has {clipboard(session)!r})")
+    run.exit_from_menu()
+
+
+def typing_finds_iron(session, arguments):
+    run = Run(session, arguments)
+    session.key("F3")
+    app, table = figure(session, "Figure 1 - Orbalis")
+    for _ in range(6):
+        if focused_name(table) == "H":
+            break
+        session.key("Tab")
+    wait_for(lambda: focused_name(table) == "H", 3, "Tab to reach hydrogen")
+    session.key("f", "e")
+    wait_for(lambda: focused_name(table) == "Fe", 3, f"f, e to reach iron (at {focused_name(table)})")
+    run.exit_from_menu()
+
+
+def tree_names_everything(session, arguments):
+    """Writes the frame's accessibility tree with the three figures open and
+    reads it as a screen reader would."""
+    import accessible
+    rows = {number: (symbol, name, kind) for number, symbol, name, mass, state, kind
+            in catalogue_rows()}
+    run = Run(session, arguments)
+    session.key("F3")
+    app, table = figure(session, "Figure 1 - Orbalis")
+    session.key("F5")
+    figure(session, "Figure 2- Properties of Free Atoms")
+    session.key("F7")
+    figure(session, "Figure 3 - General connections")
+    oxygen = accessible.find(table, name="O", role="push button")
+    accessible.press(oxygen)
+    import pyatspi
+    wait_for(lambda: oxygen.getState().contains(pyatspi.STATE_SELECTED), 5, "oxygen selected")
+    with open(arguments.tree, "w", encoding="utf-8") as tree:
+        tree.write("\n".join(accessible.dump(app)) + "\n")
+
+    expected = {f"{name}, atomic number {number}, {CLASS_WORDS[kind]}"
+                for number, (symbol, name, kind) in rows.items()}
+    tiles = [node for node in accessible.descendants(table) if node.description in expected]
+    described = {node.description for node in tiles}
+    if len(tiles) != 111 or described != expected:
+        raise Failed(f"{len(tiles)} tiles described; missing {sorted(expected - described)[:5]}")
+    for tile in tiles:
+        if tile.getRoleName() != "push button" or "Press" not in accessible.action_names(tile):
+            raise Failed(f"the tile {tile.name!r} is a {tile.getRoleName()} without Press")
+
+    def walk(node, captions):
+        name, role = node.name, node.getRoleName()
+        if name and name in captions and role != "list":
+            raise Failed(f"a {role} is named {name!r}, after a caption around it")
+        if role == "panel" and name:
+            captions = captions | {name}
+        for index in range(node.childCount):
+            child = node.getChildAtIndex(index)
+            if child is not None:
+                walk(child, captions)
+    for title in ("Figure 1 - Orbalis", "Figure 2- Properties of Free Atoms",
+                  "Figure 3 - General connections"):
+        walk(accessible.find(app, name=title, role="frame"), frozenset())
+
+    accessible.find(app, name="Properties of Free Atoms", role="list")
+    for name in ("Periodic table with electronegativity arrows",
+                 "Periodic table with atomic radius arrows"):
+        picture = accessible.find(app, name=name, role="image")
+        if "arrow" not in picture.description:
+            raise Failed(f"the picture {name!r} does not say what its arrows say")
+    unnamed = [node.getRoleName() for node in accessible.descendants(table)
+               if not node.name and node.getRoleName() not in ("filler", "panel")]
+    if unnamed:
+        raise Failed(f"unnamed objects in Figure 1: {unnamed}")
     run.exit_from_menu()
 
 
@@ -247,6 +406,9 @@ def main():
         adder_sums_water("sv_SE.UTF-8", "18,01528"),
         adder_sums_water("en_US.UTF-8", "18.01528"),
         keyboard_alone_selects_oxygen,
+        screen_reader_presses_oxygen_and_copies,
+        typing_finds_iron,
+        tree_names_everything,
         figure2_lists_the_data_file,
         figure3_and_about,
         bad_data_file("missing", None, "File not found: econf.db"),

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -29,6 +30,7 @@ private slots:
     void copyKeys();
     void contextMenus_data();
     void contextMenus();
+    void menuKeyOffersBothCopies();
 
 private:
     ElementTile *tile(const QString &name) const { return m_window->findChild<ElementTile *>(name); }
@@ -201,6 +203,26 @@ void tst_tableaccess::contextMenus()
         QCOMPARE(copied, QStringLiteral("15.9994"));
     else
         QCOMPARE(copied, QStringLiteral("before"));
+}
+
+// From the keyboard, wherever the focus is in the window.
+void tst_tableaccess::menuKeyOffersBothCopies()
+{
+    tile("O")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tile("O"), Qt::Key_Space);
+    QStringList offered;
+    QTimer::singleShot(0, this, [&offered] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : menu->actions())
+                offered << action->objectName() + (action->isEnabled() ? "" : " (disabled)");
+            menu->close();
+        }
+    });
+    // What the window system makes of the menu key or Shift+F10.
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, tile("O")->rect().center(),
+                              tile("O")->mapToGlobal(tile("O")->rect().center()));
+    QApplication::sendEvent(tile("O"), &menuKey);
+    QCOMPARE(offered, (QStringList{"copyElement", "copySum (disabled)"}));
 }
 
 QTEST_MAIN(tst_tableaccess)
