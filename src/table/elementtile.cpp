@@ -48,13 +48,6 @@ void ElementTile::makeTabStop()
         sibling->setFocusPolicy(sibling == this ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-// QLabel gives a label that takes focus a text document of its own, made as
-// the label is polished or focused, and paints the text through it. A tile
-// needs nothing the document offers (its text is neither selectable nor a
-// link), and 111 documents made and laid out, each filled during the first
-// paint and so asking for a second one, made opening the table slow. So the
-// tile keeps QLabel from making it and paints the text itself, in the same
-// place (see paintEvent()).
 void ElementTile::press()
 {
     emit selected(m_record);
@@ -65,12 +58,21 @@ void ElementTile::setSelectedOne(bool selectedOne)
     if (selectedOne == m_selectedOne)
         return;
     m_selectedOne = selectedOne;
+    // The bridge tells assistive tools of the tile's new selected state; without
+    // a listener, asking for the event's interface would only make one.
     if (!QAccessible::isActive())
         return;
     QAccessibleEvent event(this, selectedOne ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
     QAccessible::updateAccessibility(&event);
 }
 
+// QLabel gives a label that takes focus a text document of its own, made as
+// the label is polished or focused, and paints the text through it. A tile
+// needs nothing the document offers (its text is neither selectable nor a
+// link), and 111 documents made and laid out, each filled during the first
+// paint and so asking for a second one, made opening the table slow. So the
+// tile keeps QLabel from making it and paints the text itself, in the same
+// place (see paintEvent()).
 bool ElementTile::event(QEvent *event)
 {
     if (event->type() == QEvent::Polish)
