@@ -8,7 +8,6 @@
 int main(int argc, char **argv)
 {
     OrbalisApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("orbalis"));
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Orbalis"));
     // The layouts are drawn for one look, in greys a dark desktop theme would
