@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QProcess>
@@ -42,8 +42,8 @@ static int runChild(int argc, char **argv)
         frame.findChild<QAction *>(QStringLiteral("um_2"))->trigger();
         if (!frame.configWindow())
             return;
-        auto *list = frame.configWindow()->findChild<QListWidget *>(QStringLiteral("List1"));
-        std::printf("listed: %d\n", list->count());
+        auto *list = frame.configWindow()->findChild<QListView *>(QStringLiteral("List1"));
+        std::printf("listed: %d\n", list->model()->rowCount());
         std::fflush(stdout);
         QApplication::quit();
     });
