@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -31,6 +32,7 @@ private slots:
     void hostileFile();
     void randomBytesReadAlikeInAnyBlocks();
     void unreadableFile();
+    void tooManyOpenFiles();
     void fileVanishesBetweenOpenings();
 
 private:
@@ -322,6 +324,24 @@ void tst_Hostile::unreadableFile()
     if (probe.open(QIODevice::ReadOnly))
         QSKIP("this user reads files whatever their permissions");
     QVERIFY(readDataFile().failure.startsWith(QStringLiteral("Permission denied: econf.db")));
+}
+
+void tst_Hostile::tooManyOpenFiles()
+{
+    writeDataFile("a,b\r\n");
+    // The lowest free descriptor becomes the limit, so the next open fails.
+    const int lowestFree = ::dup(0);
+    QVERIFY(lowestFree >= 0);
+    ::close(lowestFree);
+    struct rlimit before;
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    struct rlimit lowered = before;
+    lowered.rlim_cur = rlim_t(lowestFree);
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    const Outcome outcome = readDataFile();
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &before), 0);
+    QVERIFY2(outcome.failure.startsWith(QStringLiteral("Too many open files: econf.db")),
+             qPrintable(outcome.failure));
 }
 
 void tst_Hostile::fileVanishesBetweenOpenings()
