@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <mutex>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -338,10 +339,24 @@ void tst_Hostile::tooManyOpenFiles()
     struct rlimit lowered = before;
     lowered.rlim_cur = rlim_t(lowestFree);
     QCOMPARE(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
-    const Outcome outcome = readDataFile();
+    // The failure is looked at only once the limit is back: the sanitizers
+    // need descriptors of their own to check a call on it.
+    std::exception_ptr caught;
+    try {
+        readListLines(QStringLiteral("econf.db"), [](const QString &) {});
+    } catch (...) {
+        caught = std::current_exception();
+    }
     QCOMPARE(::setrlimit(RLIMIT_NOFILE, &before), 0);
-    QVERIFY2(outcome.failure.startsWith(QStringLiteral("Too many open files: econf.db")),
-             qPrintable(outcome.failure));
+    QVERIFY(caught);
+    QString message;
+    try {
+        std::rethrow_exception(caught);
+    } catch (const Failure &failure) {
+        message = failure.message();
+    }
+    QVERIFY2(message.startsWith(QStringLiteral("Too many open files: econf.db")),
+             qPrintable(message));
 }
 
 void tst_Hostile::fileVanishesBetweenOpenings()
