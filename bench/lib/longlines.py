@@ -3,6 +3,7 @@ scrolled offscreen by bench_longline, each file in a process of its own."""
 
 import os
 import subprocess
+import time
 
 from stats import median
 
@@ -66,7 +67,7 @@ def section(rows, rounds):
         "Figure 2 made (the file read, `List1` filled), painted, then scrolled to the far end and "
         "back and painted again, offscreen; memory is the peak resident size gained over it "
         f"(VmHWM less the resident size before). Medians of {rounds} runs, each in its own "
-        "process. The goal for one long line: on screen, scrolling included, within a second "
+        f"process, taken {time.strftime('%Y-%m-%d %H:%M', time.gmtime())} UTC. The goal for one long line: on screen, scrolling included, within a second "
         "per 10 MB of file and within ten times the file's size in memory; \"× file\" is the "
         "memory gained beyond the empty file's figure, over the file's size.",
         "",
@@ -107,11 +108,15 @@ def section(rows, rounds):
 
 
 def replace_section(results_path, lines):
-    """Puts the section into RESULTS.md in place of its last version, or at the end."""
+    """Puts the section into RESULTS.md in place of its last version, or else
+    after the reader's, before the findings."""
     text = open(results_path).read() if os.path.exists(results_path) else ""
     new = "\n".join(lines)
     start = text.find(HEADING)
-    if start < 0:
+    findings = text.find("\n## Findings")
+    if start < 0 and findings >= 0:
+        text = text[:findings + 1] + new + "\n" + text[findings + 1:]
+    elif start < 0:
         text = text.rstrip("\n") + "\n\n" + new
     else:
         end = text.find("\n## ", start + len(HEADING))
