@@ -67,7 +67,8 @@ def section(rows, rounds):
         "Figure 2 made (the file read, `List1` filled), painted, then scrolled to the far end and "
         "back and painted again, offscreen; memory is the peak resident size gained over it "
         f"(VmHWM less the resident size before). Medians of {rounds} runs, each in its own "
-        f"process, taken {time.strftime('%Y-%m-%d %H:%M', time.gmtime())} UTC. The goal for one long line: on screen, scrolling included, within a second "
+        f"process, taken {time.strftime('%Y-%m-%d %H:%M', time.gmtime())} UTC. "
+        "The goal for one long line: on screen, scrolling included, within a second "
         "per 10 MB of file and within ten times the file's size in memory; \"× file\" is the "
         "memory gained beyond the empty file's figure, over the file's size.",
         "",

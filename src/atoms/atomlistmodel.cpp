@@ -52,7 +52,9 @@ int AtomListModel::rowCount(const QModelIndex &parent) const
 
 QVariant AtomListModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid() || index.row() >= rowCount())
+        return QVariant();
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return QVariant();
     return m_lines.at(index.row());
 }

@@ -71,11 +71,12 @@ void ListLineParser::setEncoding(TextEncoding encoding)
 {
     // Windows-1252 comes through ICU, as Debian's Qt is built; every byte is
     // one character in it, so no block boundary can cut one.
-    if (encoding == TextEncoding::Windows1252)
+    if (encoding == TextEncoding::Windows1252) {
         m_decoder = QStringDecoder("Windows-1252", QStringDecoder::Flag::Stateless);
-    else
-        m_decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
-                                                             | QStringDecoder::Flag::ConvertInitialBom);
+        return;
+    }
+    m_decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
+                                   | QStringDecoder::Flag::ConvertInitialBom);
 }
 
 void ListLineParser::feed(QByteArrayView bytes)

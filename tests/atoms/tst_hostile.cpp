@@ -57,7 +57,8 @@ public:
     Watchdog(int seconds, QByteArray what)
         : m_thread([this, seconds, what = std::move(what)] {
               std::unique_lock<std::mutex> lock(m_mutex);
-              if (!m_done.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_over; })) {
+              const auto over = [this] { return m_over; };
+              if (!m_done.wait_for(lock, std::chrono::seconds(seconds), over)) {
                   std::fprintf(stderr, "FAIL: %s did not end within %d s\n", what.constData(),
                                seconds);
                   std::_Exit(1);
@@ -165,14 +166,14 @@ void tst_Hostile::hostileFile_data()
     QTest::newRow("NUL bytes are text")
         << file << QByteArray("a\0b,c\0\r\n\0,\0\r\n", 13) << 2
         << QStringList{"a" + nul + "bc" + nul, nul + nul} << qsizetype(-1) << none;
-    QTest::newRow("only NUL bytes") << file << QByteArray(4096, '\0') << 0 << QStringList() << qsizetype(-1)
-                                    << pastEnd;
+    QTest::newRow("only NUL bytes") << file << QByteArray(4096, '\0') << 0 << QStringList()
+        << qsizetype(-1) << pastEnd;
     QTest::newRow("10 MB line without a line end")
         << file << tenMegabytes.toLatin1() + ",y" << 1 << QStringList()
-        << qsizetype(tenMegabytes.size() + 1)
-        << none;
-    QTest::newRow("10 MB quoted line") << file << "\"" + tenMegabytes.toLatin1() + "\",\"\"\r\n" << 1
-                                       << QStringList() << qsizetype(tenMegabytes.size()) << none;
+        << qsizetype(tenMegabytes.size() + 1) << none;
+    QTest::newRow("10 MB quoted line") << file
+        << "\"" + tenMegabytes.toLatin1() + "\",\"\"\r\n" << 1
+        << QStringList() << qsizetype(tenMegabytes.size()) << none;
     QTest::newRow("unterminated quote at the end, second field")
         << file << QByteArray("a,\"bc") << 1 << QStringList{"abc"} << qsizetype(-1) << none;
     QTest::newRow("unterminated quote at the end, first field")
@@ -188,12 +189,13 @@ void tst_Hostile::hostileFile_data()
                                                   << QStringList{"ab"} << qsizetype(2) << pastEnd;
     QTest::newRow("a comma ending the file") << file << QByteArray("a,b\r\nc,") << 2
                                              << QStringList{"ab", "c"} << qsizetype(2) << none;
-    QTest::newRow("only quotes") << file << QByteArray(10001, '"') << 0 << QStringList() << qsizetype(-1)
-                                 << pastEnd;
+    QTest::newRow("only quotes") << file << QByteArray(10001, '"') << 0 << QStringList()
+        << qsizetype(-1) << pastEnd;
     QTest::newRow("quotes by pairs") << file << QByteArray("\"\",\"\"\r\n\"\"\"\",\"\"\"\"") << 2
                                      << QStringList{"", ""} << qsizetype(0) << none;
     QTest::newRow("first number too large for a double")
-        << file << "1" + QByteArray(400, '0') + ",1\r\n" << 0 << QStringList() << qsizetype(-1) << mismatch;
+        << file << "1" + QByteArray(400, '0') + ",1\r\n" << 0 << QStringList()
+        << qsizetype(-1) << mismatch;
     QTest::newRow("second number too large for a double")
         << file << "1,\"1" + QByteArray(400, '0') + "\"\r\n" << 0 << QStringList() << qsizetype(-1)
         << mismatch;
@@ -202,10 +204,11 @@ void tst_Hostile::hostileFile_data()
         << QStringList() << qsizetype(-1) << QStringLiteral("Overflow in econf.db");
     QTest::newRow("tiny number") << file << "0." + QByteArray(400, '0') + "1,0\r\n" << 1
                                  << QStringList{"0"} << qsizetype(-1) << none;
-    QTest::newRow("CR without LF, many lines") << file << QByteArray("a,b\r").repeated(100000) << 100000
-                                               << QStringList{"ab", "ab"} << qsizetype(2) << none;
-    QTest::newRow("LF CR order") << file << QByteArray("a,b\n\rc,d\n\r") << 2 << QStringList{"ab", "cd"}
-                                 << qsizetype(2) << none;
+    QTest::newRow("CR without LF, many lines") << file
+        << QByteArray("a,b\r").repeated(100000) << 100000
+        << QStringList{"ab", "ab"} << qsizetype(2) << none;
+    QTest::newRow("LF CR order") << file << QByteArray("a,b\n\rc,d\n\r") << 2
+        << QStringList{"ab", "cd"} << qsizetype(2) << none;
     QTest::newRow("a million blank lines") << file << QByteArray("\r\n").repeated(1000000) << 0
                                            << QStringList() << qsizetype(-1) << none;
     // Bytes that are not UTF-8 make the whole file Windows-1252.
@@ -216,19 +219,21 @@ void tst_Hostile::hostileFile_data()
         << file << QByteArray("\"\xc5ngstr\xf6m \",\"caf\xe9 M\xfcller\"\r\n") << 1
         << QStringList{QStringLiteral("Ångström café Müller")} << qsizetype(-1) << none;
     QTest::newRow("UTF-8, then Windows-1252 a megabyte on")
-        << file << "\"\xc3\x85\",\"\"\r\n" + QByteArray("a,b\r\n").repeated(200000) + "\xe9,\"\"\r\n"
+        << file
+        << "\"\xc3\x85\",\"\"\r\n" + QByteArray("a,b\r\n").repeated(200000) + "\xe9,\"\"\r\n"
         << 200002 << QStringList{QStringLiteral("Ã…"), QStringLiteral("ab")} << qsizetype(-1)
         << none;
     QTest::newRow("valid UTF-8 throughout")
-        << file << "\"\xc3\x85\",\"\"\r\n" + QByteArray("a,b\r\n").repeated(200000) + "\xc3\xa9,\"\"\r\n"
+        << file
+        << "\"\xc3\x85\",\"\"\r\n" + QByteArray("a,b\r\n").repeated(200000) + "\xc3\xa9,\"\"\r\n"
         << 200002 << QStringList{QStringLiteral("Å"), QStringLiteral("ab")} << qsizetype(-1)
         << none;
-    QTest::newRow("byte-order marks") << file << QByteArray("\xef\xbb\xbf" "a,\xef\xbb\xbf" "b\r\n") << 1
-                                      << QStringList{QStringLiteral("a\ufeffb")} << qsizetype(-1)
-                                      << none;
+    QTest::newRow("byte-order marks") << file
+        << QByteArray("\xef\xbb\xbf" "a,\xef\xbb\xbf" "b\r\n") << 1
+        << QStringList{QStringLiteral("a\ufeffb")} << qsizetype(-1) << none;
     QTest::newRow("50 MB line after a comma")
-        << file << "a," + QByteArray(50 << 20, 'x') << 1 << QStringList() << qsizetype((50 << 20) + 1)
-        << none;
+        << file << "a," + QByteArray(50 << 20, 'x') << 1 << QStringList()
+        << qsizetype((50 << 20) + 1) << none;
     QTest::newRow("named pipe") << QStringLiteral("fifo") << QByteArray() << 0 << QStringList()
                                 << qsizetype(-1) << QStringLiteral("Not a regular file: econf.db");
     QTest::newRow("link to a device") << QStringLiteral("device") << QByteArray() << 0
@@ -240,8 +245,9 @@ void tst_Hostile::hostileFile_data()
                           "the program reads files of up to 268435456 bytes (256 MiB).");
     QTest::newRow("folder") << QStringLiteral("folder") << QByteArray() << 0 << QStringList()
                             << qsizetype(-1) << QStringLiteral("Is a folder: econf.db");
-    QTest::newRow("link loop") << QStringLiteral("loop") << QByteArray() << 0 << QStringList()
-                               << qsizetype(-1) << QStringLiteral("Too many levels of links: econf.db");
+    QTest::newRow("link loop")
+        << QStringLiteral("loop") << QByteArray() << 0 << QStringList() << qsizetype(-1)
+        << QStringLiteral("Too many levels of links: econf.db");
     QTest::newRow("random bytes") << file << randomBytes(1, 1 << 20) << -1 << QStringList()
                                   << qsizetype(-1) << "any";
 }
