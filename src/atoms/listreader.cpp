@@ -3,6 +3,7 @@
 #include "atoms/textencoding.h"
 #include "common/failure.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <cerrno>
@@ -199,5 +200,5 @@ void readListLines(const ListLineSink &onLine)
         readOpenFile(file.descriptor, installed, onLine, separators);
         return;
     }
-    throw FileNotFound(dataFileName(), installedDataFolders());
+    throw FileNotFound(dataFileName(), QDir::currentPath(), installedDataFolders());
 }

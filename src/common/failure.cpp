@@ -14,11 +14,13 @@ FileNotFound::FileNotFound(const QString &fileName)
 {
 }
 
-FileNotFound::FileNotFound(const QString &fileName, const QStringList &places)
+FileNotFound::FileNotFound(const QString &fileName, const QString &workingFolder,
+                           const QStringList &places)
     : Failure(QStringLiteral("File not found: %1\n\nThe program looked for it in the folder it was "
-                             "started from, then in %2.")
-                  .arg(fileName, places.isEmpty() ? QStringLiteral("no other folder")
-                                                  : places.join(QStringLiteral(", "))))
+                             "started from (%2), then in %3.")
+                  .arg(fileName, workingFolder,
+                       places.isEmpty() ? QStringLiteral("no other folder")
+                                        : places.join(QStringLiteral(", "))))
 {
 }
 

@@ -20,7 +20,7 @@ public:
     explicit FileNotFound(const QString &fileName);
     // Not in the working folder, nor in any of `places`, the folders of the
     // installed copy, which the message lists.
-    FileNotFound(const QString &fileName, const QStringList &places);
+    FileNotFound(const QString &fileName, const QString &workingFolder, const QStringList &places);
 };
 
 class PermissionDenied : public Failure

@@ -71,7 +71,7 @@ void tst_ReadFailure::failureIsNamedAndEndsTheProgram_data()
     QTest::newRow("missing everywhere")
         << "missing" << none << none
         << "box: File not found: econf.db  The program looked for it in the folder it was "
-           "started from, then in HOME/orbalis, SYSTEM/orbalis."
+           "started from (WORK), then in HOME/orbalis, SYSTEM/orbalis."
         << failed;
     QTest::newRow("only the installed copy") << "missing" << none << installed << "listed: 1" << 0;
     QTest::newRow("the working folder's copy first")
@@ -118,7 +118,8 @@ void tst_ReadFailure::failureIsNamedAndEndsTheProgram()
         QVERIFY(QDir(dataSystem.path()).mkdir(QStringLiteral("orbalis")));
         writeFile(dataSystem.filePath(QStringLiteral("orbalis/econf.db")), installed);
     }
-    message.replace(QStringLiteral("HOME"), dataHome.path())
+    message.replace(QStringLiteral("WORK"), QDir(work.path()).canonicalPath())
+        .replace(QStringLiteral("HOME"), dataHome.path())
         .replace(QStringLiteral("SYSTEM"), dataSystem.path());
 
     QProcess child;
