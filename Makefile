@@ -46,7 +46,8 @@ fuzz: deps
 	done
 
 package: deps
-	cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF
+	cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF \
+	    -DORBALIS_DEBIAN_BUILD_FLAGS=ON
 	cmake --build build-package -j $(JOBS) --target package
 
 clean:

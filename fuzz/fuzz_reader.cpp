@@ -1,15 +1,18 @@
 #include "atoms/listlineparser.h"
+#include "atoms/textencoding.h"
 #include "common/failure.h"
 #include "fuzzcheck.h"
 
+#include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
 // The first byte chooses the number settings and a block size; the rest is a
-// data file. Read whole and in blocks, it must give the same lines or the
-// same named failure, and no list line may hold a line end.
+// data file, read in the encoding its whole decides. Read whole and in blocks,
+// it must give the same lines or the same named failure, and no list line may
+// hold a line end. The encoding checked in blocks must agree with the whole.
 namespace {
 
 struct Outcome
@@ -18,12 +21,14 @@ struct Outcome
     QString failure;
 };
 
-Outcome read(QByteArrayView file, qsizetype blockSize, const NumberSeparators &separators)
+Outcome read(QByteArrayView file, qsizetype blockSize, const NumberSeparators &separators,
+             TextEncoding encoding)
 {
     Outcome outcome;
     try {
         ListLineParser parser(QStringLiteral("econf.db"), separators,
                               [&](const QString &line) { outcome.lines << line; });
+        parser.setEncoding(encoding);
         for (qsizetype at = 0; at < file.size(); at += blockSize)
             parser.feed(file.sliced(at, std::min(blockSize, file.size() - at)));
         parser.finish();
@@ -36,7 +41,8 @@ Outcome read(QByteArrayView file, qsizetype blockSize, const NumberSeparators &s
 bool isNamedFailure(const QString &message)
 {
     return message.startsWith(QStringLiteral("Input past end of file: econf.db"))
-        || message.startsWith(QStringLiteral("Type mismatch in econf.db"));
+        || message.startsWith(QStringLiteral("Type mismatch in econf.db"))
+        || message.startsWith(QStringLiteral("Overflow in econf.db"));
 }
 
 }
@@ -50,8 +56,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const qsizetype blockSize = 1 + data[0] / settings.size() % 16;
     const QByteArrayView file(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
 
-    const Outcome whole = read(file, std::max<qsizetype>(file.size(), 1), separators);
-    const Outcome pieces = read(file, blockSize, separators);
+    const TextEncoding encoding = encodingOf(file);
+    Utf8Validator validator;
+    for (qsizetype at = 0; at < file.size(); at += blockSize)
+        validator.feed(file.sliced(at, std::min(blockSize, file.size() - at)));
+    FuzzCheck::require(validator.validAtEnd() == (encoding == TextEncoding::Utf8),
+                       "the block size changes the encoding");
+    QStringDecoder qtDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = qtDecoder(file);
+    FuzzCheck::require(qtDecoder.hasError() == (encoding == TextEncoding::Windows1252),
+                       "the encoding check and Qt's decoder disagree on UTF-8");
+
+    const Outcome whole = read(file, std::max<qsizetype>(file.size(), 1), separators, encoding);
+    const Outcome pieces = read(file, blockSize, separators, encoding);
     FuzzCheck::require(whole.lines == pieces.lines, "the block size changes the lines");
     FuzzCheck::require(whole.failure == pieces.failure, "the block size changes the failure");
     FuzzCheck::require(whole.failure.isEmpty() || isNamedFailure(whole.failure),

@@ -138,7 +138,8 @@ def reader_section(reader, fill):
     return lines
 
 
-def write(path, machine, peers, floor, program, text, idle, idle_seconds, reader, fill, findings):
+def write(path, machine, peers, floor, program, text, idle, idle_seconds, reader, fill, findings,
+          extra_sections=()):
     lines = [
         "# Benchmark results",
         "",
@@ -156,6 +157,8 @@ def write(path, machine, peers, floor, program, text, idle, idle_seconds, reader
     lines += figures_section(program)
     lines += idle_section(idle, idle_seconds)
     lines += reader_section(reader, fill)
+    for section in extra_sections:
+        lines += section
     if findings:
         lines += [findings.rstrip(), ""]
     with open(path, "w") as out:

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -57,7 +57,7 @@ int main(int argc, char **argv)
             timer.start();
             auto *figure = new fconfig;
             const qint64 made = timer.nsecsElapsed();
-            count = figure->findChild<QListWidget *>(QStringLiteral("List1"))->count();
+            count = figure->findChild<QListView *>(QStringLiteral("List1"))->model()->rowCount();
             delete figure;
 
             qint64 lines = 0;

@@ -1,11 +1,13 @@
 #include "atoms/fconfig.h"
 
+#include "atoms/atomlistmodel.h"
+#include "atoms/listlinedelegate.h"
 #include "atoms/listreader.h"
 #include "common/accessibility.h"
 #include "common/controls.h"
 
 #include <QGroupBox>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
@@ -63,10 +65,10 @@ constexpr std::array<RuleSpec, 5> rules{{
 
 // The list of the listing: a list box whose text starts at a set place, so
 // that lines padded with blanks stand under the headings.
-class AtomList : public QListWidget
+class AtomList : public QListView
 {
 public:
-    explicit AtomList(QWidget *parent) : QListWidget(parent)
+    explicit AtomList(QWidget *parent) : QListView(parent)
     {
         setFont(toQFont(list1Font));
         // The style puts the text its focus margin and one pixel inside the frame.
@@ -126,12 +128,15 @@ void fconfig::createList()
     setTextColour(m_list, Colours::black);
     // Every line has the same height, which keeps a long list quick to fill.
     m_list->setUniformItemSizes(true);
+    m_list->setItemDelegate(new ListLineDelegate(m_list));
     place(m_list, list1Place);
 }
 
 void fconfig::fillList()
 {
-    m_list->setUpdatesEnabled(false);
-    readListLines([this](const QString &line) { m_list->addItem(line); });
-    m_list->setUpdatesEnabled(true);
+    // The lines are appended as they arrive to what becomes the list's model,
+    // which the list takes whole once the file is read.
+    ListLines lines;
+    readListLines([&lines](const QString &line) { lines.append(line); });
+    m_list->setModel(new AtomListModel(std::move(lines), m_list));
 }

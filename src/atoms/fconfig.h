@@ -3,7 +3,7 @@
 #include "common/figurewindow.h"
 
 class QGroupBox;
-class QListWidget;
+class QListView;
 
 // Figure 2: the properties of free atoms, listed from the data file under
 // fixed headings. The list is read once, when the window is made; a failure
@@ -14,7 +14,7 @@ class fconfig : public FigureWindow
 public:
     explicit fconfig(QWidget *parent = nullptr);
 
-    QListWidget *list() const { return m_list; }
+    QListView *list() const { return m_list; }
 
 private:
     void createHeadings();
@@ -22,5 +22,5 @@ private:
     void fillList();
 
     QGroupBox *m_frame;
-    QListWidget *m_list = nullptr;
+    QListView *m_list = nullptr;
 };

@@ -62,17 +62,29 @@ ListLineParser::ListLineParser(QString fileName, NumberSeparators separators, Li
       m_separators(std::move(separators)),
       m_onLine(std::move(onLine)),
       // Every call stands alone, and keeps any byte-order mark it meets.
-      m_decoder(QStringDecoder::System,
+      m_decoder(QStringDecoder::Utf8,
                 QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
 {
+}
+
+void ListLineParser::setEncoding(TextEncoding encoding)
+{
+    // Windows-1252 comes through ICU, as Debian's Qt is built; every byte is
+    // one character in it, so no block boundary can cut one.
+    if (encoding == TextEncoding::Windows1252) {
+        m_decoder = QStringDecoder("Windows-1252", QStringDecoder::Flag::Stateless);
+        return;
+    }
+    m_decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
+                                   | QStringDecoder::Flag::ConvertInitialBom);
 }
 
 void ListLineParser::feed(QByteArrayView bytes)
 {
     // Qt's decoder drops characters when an invalid sequence is cut between two
-    // calls, so each call ends after an ASCII byte: in UTF-8, the system code
-    // page here, nothing after such a byte depends on what came before it. The
-    // rest waits for the next block.
+    // calls, so each call ends after an ASCII byte: in UTF-8 nothing after
+    // such a byte depends on what came before it. The
+    // rest waits for the next block. In Windows-1252 every byte stands alone.
     qsizetype cut = bytes.size();
     while (cut > 0 && uchar(bytes[cut - 1]) >= 0x80)
         --cut;
@@ -179,13 +191,11 @@ void ListLineParser::endField(FieldEnd end)
             --size;
         m_pair.truncate(size);
     }
-    const bool afterComma = m_phase == Phase::SeekingFieldAfterComma;
     if (m_inSecondField) {
         emitLine();
     } else {
         m_firstSize = m_pair.size();
         m_firstQuoted = m_fieldQuoted;
-        m_firstWasTrailingComma = afterComma && end == FieldEnd::LineEnd;
         m_inSecondField = true;
     }
     m_phase = end == FieldEnd::Comma ? Phase::SeekingFieldAfterComma : Phase::SeekingField;
@@ -207,13 +217,11 @@ void ListLineParser::finish()
 {
     decodeAndRead(m_undecoded);
     m_undecoded.clear();
-    if (m_phase == Phase::InPlain || m_phase == Phase::InQuoted
-        || m_phase == Phase::SkippingAfterQuote) {
+    // The field after a last comma is empty, and counts like any other.
+    if (m_phase == Phase::SeekingFieldAfterComma)
+        m_fieldQuoted = false;
+    if (m_phase != Phase::SeekingField)
         endField(FieldEnd::EndOfInput);
-    }
-    if (!m_inSecondField)
-        return;
-    if (m_phase == Phase::SeekingField && m_firstWasTrailingComma)
-        return;
-    throw InputPastEndOfFile(m_fileName);
+    if (m_inSecondField)
+        throw InputPastEndOfFile(m_fileName);
 }

@@ -12,16 +12,22 @@
 
 using ListLineSink = std::function<void(const QString &)>;
 
+// How the bytes of a data file are read as text. A file that is valid UTF-8
+// throughout is UTF-8; any other is in the Windows code page 1252, the one the
+// files of the designed program were written in.
+enum class TextEncoding { Utf8, Windows1252 };
+
 // Turns the bytes of a data file into list lines, one line per pair of fields,
 // handed on as soon as the pair is complete. Bytes may come in blocks of any
 // size; a field, a line end or a multi-byte character may span two blocks.
-// The bytes are text in the system code page; a byte-order mark opening the
-// file is passed over.
+// A byte-order mark opening the file is passed over.
 //
 // The rules, beyond "a field ends at a comma or a line end":
 // - CR, LF and CR LF all end a line. A line holding nothing but blanks is no
 //   field, so blank lines anywhere are passed over; an empty field is written
 //   with a comma ("a," ends in an empty field at the line end) or as "".
+// - A comma always has a field after it, if only an empty one ending at the
+//   line end or the end of the input: "a,b," is three fields.
 // - A quoted field runs to the next double quote or to the end of its line,
 //   whichever comes first, so that one lost quote spoils one line, not the
 //   rest of the file; a list line is always a single line of text.
@@ -31,7 +37,11 @@ using ListLineSink = std::function<void(const QString &)>;
 class ListLineParser
 {
 public:
+    // The text is read as UTF-8 until told otherwise.
     ListLineParser(QString fileName, NumberSeparators separators, ListLineSink onLine);
+
+    // Only while nothing but ASCII has been fed, which reads alike in both.
+    void setEncoding(TextEncoding encoding);
 
     void feed(QByteArrayView bytes);
     void finish();
@@ -70,7 +80,4 @@ private:
     QString m_pair;
     qsizetype m_firstSize = 0;
     bool m_firstQuoted = false;
-    // The first field was the empty one after a comma at a line end; if
-    // nothing follows, that comma was the last thing in the file.
-    bool m_firstWasTrailingComma = false;
 };

@@ -2,6 +2,8 @@
 
 #include "common/failure.h"
 
+#include <cmath>
+
 namespace {
 
 bool isDigit(QChar c)
@@ -49,5 +51,10 @@ QString numberPairLine(QStringView first, QStringView second, const NumberSepara
     const auto secondNumber = readNumber(second.toString(), separators);
     if (!secondNumber)
         throw TypeMismatch(second.toString(), fileName);
-    return toNumberText(*firstNumber + *secondNumber, separators);
+    // Each number alone is finite; beyond the range of a double, their sum
+    // would show as "Infinity", where one number too large is already a failure.
+    const double sum = *firstNumber + *secondNumber;
+    if (!std::isfinite(sum))
+        throw Overflow(first.toString(), second.toString(), fileName);
+    return toNumberText(sum, separators);
 }

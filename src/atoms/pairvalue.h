@@ -16,6 +16,7 @@ bool isPlainNumber(QStringView field);
 
 // The line of a number paired with a second field: their sum as number text
 // when the second reads as number text under `separators`, otherwise a
-// TypeMismatch in `fileName`.
+// TypeMismatch in `fileName`; a sum beyond the range of a double is an
+// Overflow there.
 QString numberPairLine(QStringView first, QStringView second, const NumberSeparators &separators,
                        const QString &fileName);

@@ -14,10 +14,68 @@ FileNotFound::FileNotFound(const QString &fileName)
 {
 }
 
+FileNotFound::FileNotFound(const QString &fileName, const QString &workingFolder,
+                           const QStringList &places)
+    : Failure(QStringLiteral("File not found: %1\n\nThe program looked for it in the folder it was "
+                             "started from (%2), then in %3.")
+                  .arg(fileName, workingFolder,
+                       places.isEmpty() ? QStringLiteral("no other folder")
+                                        : places.join(QStringLiteral(", "))))
+{
+}
+
 PermissionDenied::PermissionDenied(const QString &fileName)
-    : Failure(QStringLiteral("Permission denied: %1\n\nThe name exists, but the program may not "
-                             "read it, or it is a folder rather than a file.")
+    : Failure(QStringLiteral("Permission denied: %1\n\nThe file exists, but the program may not "
+                             "read it.")
                   .arg(fileName))
+{
+}
+
+IsAFolder::IsAFolder(const QString &fileName)
+    : Failure(QStringLiteral("Is a folder: %1\n\nThe name belongs to a folder; the program reads "
+                             "a file of that name.")
+                  .arg(fileName))
+{
+}
+
+NotARegularFile::NotARegularFile(const QString &fileName)
+    : Failure(QStringLiteral("Not a regular file: %1\n\nThe name belongs to a named pipe, a device "
+                             "or a socket; the program reads only an ordinary file.")
+                  .arg(fileName))
+{
+}
+
+TooManyLinks::TooManyLinks(const QString &fileName)
+    : Failure(QStringLiteral("Too many levels of links: %1\n\nThe name is a link that leads to "
+                             "links without end, or through too many of them.")
+                  .arg(fileName))
+{
+}
+
+TooManyOpenFiles::TooManyOpenFiles(const QString &fileName)
+    : Failure(QStringLiteral("Too many open files: %1\n\nThe system could not open one more file.")
+                  .arg(fileName))
+{
+}
+
+InputOutputError::InputOutputError(const QString &fileName)
+    : Failure(QStringLiteral("Input/output error: %1\n\nThe file could not be read from its disk.")
+                  .arg(fileName))
+{
+}
+
+CannotRead::CannotRead(const QString &fileName, const QString &reason)
+    : Failure(QStringLiteral("Cannot read: %1\n\n%2.").arg(fileName, reason))
+{
+}
+
+FileTooLarge::FileTooLarge(const QString &fileName, qint64 size, qint64 limit)
+    : Failure(QStringLiteral("File too large: %1\n\nThe file holds %2 bytes or more; the program "
+                             "reads files of up to %3 bytes (%4 MiB).")
+                  .arg(fileName)
+                  .arg(size)
+                  .arg(limit)
+                  .arg(limit >> 20))
 {
 }
 
@@ -43,5 +101,12 @@ static QString typeMismatchMessage(const QString &text, const QString &fileName)
 
 TypeMismatch::TypeMismatch(const QString &text, const QString &fileName)
     : Failure(typeMismatchMessage(text, fileName))
+{
+}
+
+Overflow::Overflow(const QString &first, const QString &second, const QString &fileName)
+    : Failure(QStringLiteral("Overflow in %1\n\n\"%2\" and \"%3\" add up to more than a number "
+                             "can hold.")
+                  .arg(fileName, shortened(first), shortened(second)))
 {
 }

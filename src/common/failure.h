@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <stdexcept>
 
-// The failures a user can meet. Model code throws them; only the application's
-// event dispatch catches them, shows the message and ends the program.
+// The failures a user can meet. Model code throws them; the window that called
+// the model catches them and hands them to the one function that shows the
+// message and ends the program.
 class Failure : public std::runtime_error
 {
 public:
@@ -16,12 +18,62 @@ class FileNotFound : public Failure
 {
 public:
     explicit FileNotFound(const QString &fileName);
+    // Not in the working folder, nor in any of `places`, the folders of the
+    // installed copy, which the message lists.
+    FileNotFound(const QString &fileName, const QString &workingFolder, const QStringList &places);
 };
 
 class PermissionDenied : public Failure
 {
 public:
     explicit PermissionDenied(const QString &fileName);
+};
+
+class IsAFolder : public Failure
+{
+public:
+    explicit IsAFolder(const QString &fileName);
+};
+
+// A named pipe, a device or a socket: reading one could wait for ever or
+// never end.
+class NotARegularFile : public Failure
+{
+public:
+    explicit NotARegularFile(const QString &fileName);
+};
+
+class TooManyLinks : public Failure
+{
+public:
+    explicit TooManyLinks(const QString &fileName);
+};
+
+class TooManyOpenFiles : public Failure
+{
+public:
+    explicit TooManyOpenFiles(const QString &fileName);
+};
+
+class InputOutputError : public Failure
+{
+public:
+    explicit InputOutputError(const QString &fileName);
+};
+
+// Any other reason the system gives for not opening or reading a file, in its
+// own words.
+class CannotRead : public Failure
+{
+public:
+    CannotRead(const QString &fileName, const QString &reason);
+};
+
+class FileTooLarge : public Failure
+{
+public:
+    // `size` is what the file holds, or at least what was read of it.
+    FileTooLarge(const QString &fileName, qint64 size, qint64 limit);
 };
 
 class InputPastEndOfFile : public Failure
@@ -36,4 +88,11 @@ public:
     // `text` is what would not read as a number; `fileName` is empty when the
     // text did not come from a file.
     explicit TypeMismatch(const QString &text, const QString &fileName = QString());
+};
+
+// Two numbers whose sum lies beyond the range of a number.
+class Overflow : public Failure
+{
+public:
+    Overflow(const QString &first, const QString &second, const QString &fileName);
 };

@@ -1,19 +1,18 @@
 #pragma once
 
+#include "common/failurereport.h"
+
 #include <QApplication>
 
-// The one place where a failure is caught: any failure that reaches the event
-// loop is shown in a message box naming it, and the program then ends with a
-// non-zero exit status.
+// The application under its own name, which also names its data folders. The
+// windows catch their failures where they call the model; any failure that
+// reaches the event loop all the same is reported here, as a last backstop,
+// by the same one function.
 class OrbalisApplication : public QApplication
 {
 public:
-    static constexpr int failureExitStatus = 1;
+    static constexpr int failureExitStatus = ::failureExitStatus;
 
     OrbalisApplication(int &argc, char **argv);
     bool notify(QObject *receiver, QEvent *event) override;
-
-private:
-    void endWithFailure(const QString &message);
-    bool m_ending = false;
 };

@@ -3,6 +3,7 @@
 #include "atoms/fconfig.h"
 #include "common/accessibility.h"
 #include "common/controls.h"
+#include "common/failurereport.h"
 #include "frame/aboutbox.h"
 #include "frame/clocktext.h"
 #include "frame/statusstrip.h"
@@ -89,8 +90,9 @@ void Main::createMenus()
     QAction *one = view->addAction(QStringLiteral("Figure &1 - Orbalis"), this, &Main::openTable);
     one->setObjectName(QStringLiteral("um_1"));
     one->setShortcut(Qt::Key_F3);
+    // Making Figure 2 reads the data file; a failure there ends here, not in Qt.
     QAction *two = view->addAction(QStringLiteral("Figure &2 - Electron configurations"), this,
-                                   &Main::openConfig);
+                                   [this] { reportingFailures([this] { openConfig(); }); });
     two->setObjectName(QStringLiteral("um_2"));
     two->setShortcut(Qt::Key_F5);
     QAction *three = view->addAction(QStringLiteral("Figure &3 - General Connections"), this,

@@ -29,6 +29,8 @@ public:
 
 public slots:
     void openTable();
+    // Making Figure 2 reads the data file, whose failures leave this call; the
+    // View menu's command hands them on to be reported.
     void openConfig();
     void openConnect();
     void showAbout();

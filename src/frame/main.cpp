@@ -1,5 +1,6 @@
 #include "common/fonts.h"
 #include "frame/application.h"
+#include "frame/displayguard.h"
 #include "frame/frame.h"
 
 #include <QStyle>
@@ -7,8 +8,9 @@
 
 int main(int argc, char **argv)
 {
+    DisplayGuard display;
     OrbalisApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("orbalis"));
+    display.connected();
     QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Orbalis"));
     // The layouts are drawn for one look, in greys a dark desktop theme would

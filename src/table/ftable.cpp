@@ -1,6 +1,7 @@
 #include "table/ftable.h"
 
 #include "common/controls.h"
+#include "common/failurereport.h"
 #include "elements/elementtexts.h"
 #include "table/accessibletile.h"
 #include "table/elementtile.h"
@@ -104,7 +105,9 @@ void ftable::createButtons()
                  addButton(m_frame, TableLayout::command3()),
                  addButton(m_frame, TableLayout::command2())};
     connect(m_buttons[0], &QPushButton::clicked, this, &ftable::generalPropertiesRequested);
-    connect(m_buttons[1], &QPushButton::clicked, this, &ftable::addAtomicMass);
+    // The sum box may hold what reads as no number; that failure ends here.
+    connect(m_buttons[1], &QPushButton::clicked, this,
+            [this] { reportingFailures([this] { addAtomicMass(); }); });
     connect(m_buttons[2], &QPushButton::clicked, this, &ftable::clearSum);
     connect(m_buttons[3], &QPushButton::clicked, this, &ftable::closeFigure);
 

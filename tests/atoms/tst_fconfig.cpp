@@ -10,9 +10,12 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMdiSubWindow>
+#include <QElapsedTimer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,6 +35,7 @@ private slots:
     void listAndButton();
     void columnsStandUnderHeadings();
     void listKeepsFileOrder();
+    void longLineScrollsToItsEnd();
     void emptyFileGivesEmptyList();
     void readsOncePerCreation();
     void closeButtonClosesTheWindow();
@@ -55,8 +59,9 @@ void writeDataFile(const QByteArray &bytes)
 QStringList listLines(const fconfig &window)
 {
     QStringList lines;
-    for (int row = 0; row < window.list()->count(); ++row)
-        lines << window.list()->item(row)->text();
+    const QAbstractItemModel *model = window.list()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        lines << model->index(row, 0).data().toString();
     return lines;
 }
 
@@ -180,7 +185,7 @@ void tst_fconfig::rules()
 void tst_fconfig::listAndButton()
 {
     fconfig window;
-    QListWidget *list = window.list();
+    QListView *list = window.list();
     QCOMPARE(list->objectName(), QStringLiteral("List1"));
     QCOMPARE(list->geometry(), (TwipsRect{210, 1365, 9570, 4335}.toPixels()));
     QCOMPARE(backgroundOf(list), (std::optional<Rgb>(Rgb{224, 224, 224})));
@@ -188,7 +193,8 @@ void tst_fconfig::listAndButton()
     QVERIFY(QFontInfo(list->font()).fixedPitch());
     QCOMPARE(QFontMetrics(list->font()).horizontalAdvance(QString(10, 'X')), 80);
     QVERIFY(list->uniformItemSizes());
-    QVERIFY(!list->isSortingEnabled());
+    // Nothing sorts the rows between the file and the screen.
+    QVERIFY(!qobject_cast<QSortFilterProxyModel *>(list->model()));
     auto *close = window.findChild<QPushButton *>(QStringLiteral("Command1"));
     QVERIFY(close);
     QCOMPARE(close->text(), QStringLiteral("Close"));
@@ -215,11 +221,12 @@ void tst_fconfig::columnsStandUnderHeadings()
     fconfig window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QListWidget *list = window.list();
+    QListView *list = window.list();
     list->clearSelection();
-    list->setCurrentItem(nullptr);
+    list->setCurrentIndex(QModelIndex());
     const QImage image = list->grab().toImage();
-    const QRect row = list->visualItemRect(list->item(0)).translated(list->viewport()->pos());
+    const QRect row =
+        list->visualRect(list->model()->index(0, 0)).translated(list->viewport()->pos());
     QList<int> inkStarts;
     bool inInk = false;
     for (int x = 0; x < image.width(); ++x) {
@@ -239,6 +246,45 @@ void tst_fconfig::columnsStandUnderHeadings()
     }
 }
 
+// Where the ink of one list row starts, scrolled to its far right end.
+static QList<int> inkAtFarEnd(const QByteArray &line)
+{
+    writeDataFile("\"" + line + "\",\"\"\r\n");
+    fconfig window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return {};
+    QListView *list = window.list();
+    list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+    const QImage image = list->viewport()->grab().toImage();
+    const QRect row = list->visualRect(list->model()->index(0, 0));
+    QList<int> starts;
+    bool inInk = false;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = std::max(0, row.top()); y <= row.bottom() && !ink; ++y)
+            ink = qGray(image.pixel(x, y)) < 96;
+        if (ink && !inInk)
+            starts << x;
+        inInk = ink;
+    }
+    return starts;
+}
+
+void tst_fconfig::longLineScrollsToItsEnd()
+{
+    // Ten million characters, not laid out whole, show their end where a
+    // short line with the same end shows it, and in good time.
+    const QByteArray end("X   X X");
+    QElapsedTimer timer;
+    timer.start();
+    const QList<int> longLine = inkAtFarEnd("a" + QByteArray(10000000, ' ') + end);
+    QVERIFY2(timer.elapsed() < 30000, "the window was blocked");
+    const QList<int> shortLine = inkAtFarEnd("a" + QByteArray(200, ' ') + end);
+    QCOMPARE(shortLine.size(), 3);
+    QCOMPARE(longLine, shortLine);
+}
+
 void tst_fconfig::listKeepsFileOrder()
 {
     writeDataFile("\"Zn\",\"\"\r\n\"Ag\",\"\"\r\n12,30\r\n\"Au\",\"  79\"\r\n");
@@ -250,7 +296,7 @@ void tst_fconfig::emptyFileGivesEmptyList()
 {
     writeDataFile("");
     fconfig window;
-    QCOMPARE(window.list()->count(), 0);
+    QCOMPARE(window.list()->model()->rowCount(), 0);
     QVERIFY(window.findChild<QLabel *>(QStringLiteral("Label6")));
 }
 

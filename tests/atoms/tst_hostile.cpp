@@ -2,11 +2,23 @@
 #include "atoms/listreader.h"
 #include "common/failure.h"
 
+#include "atoms/textencoding.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <mutex>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 // Data files no one should write: each gives its lines or its named failure,
 // and none crashes or hangs the reader.
@@ -20,8 +32,8 @@ private slots:
     void hostileFile_data();
     void hostileFile();
     void randomBytesReadAlikeInAnyBlocks();
-    void directoryNamedLikeTheFile();
     void unreadableFile();
+    void tooManyOpenFiles();
     void fileVanishesBetweenOpenings();
 
 private:
@@ -31,8 +43,45 @@ private:
 
 namespace {
 
-const QStringList failureNames{"File not found: ", "Permission denied: ",
-                               "Input past end of file: ", "Type mismatch in "};
+const QStringList failureNames{"File not found: ",         "Permission denied: ",
+                               "Is a folder: ",             "Not a regular file: ",
+                               "Too many levels of links: ", "File too large: ",
+                               "Input past end of file: ",  "Type mismatch in ",
+                               "Overflow in "};
+
+// A read that does not end within the deadline would hang the whole test
+// program; this ends it at once with the row's name instead.
+class Watchdog
+{
+public:
+    Watchdog(int seconds, QByteArray what)
+        : m_thread([this, seconds, what = std::move(what)] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              const auto over = [this] { return m_over; };
+              if (!m_done.wait_for(lock, std::chrono::seconds(seconds), over)) {
+                  std::fprintf(stderr, "FAIL: %s did not end within %d s\n", what.constData(),
+                               seconds);
+                  std::_Exit(1);
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_over = true;
+        }
+        m_done.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_over = false;
+    std::thread m_thread;
+};
 
 struct Outcome
 {
@@ -99,6 +148,9 @@ void tst_Hostile::init()
 
 void tst_Hostile::hostileFile_data()
 {
+    // "file" writes the contents as econf.db; the other kinds make a name
+    // that is no ordinary file, or one too large, and take no contents.
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("contents");
     QTest::addColumn<int>("lineCount");
     QTest::addColumn<QStringList>("firstLines");
@@ -109,76 +161,133 @@ void tst_Hostile::hostileFile_data()
     const QString mismatch = QStringLiteral("Type mismatch in econf.db");
     const QString tenMegabytes(10 << 20, u'x');
     const QString nul(1, QChar(0));
+    const QString file = QStringLiteral("file");
 
     QTest::newRow("NUL bytes are text")
-        << QByteArray("a\0b,c\0\r\n\0,\0\r\n", 13) << 2
+        << file << QByteArray("a\0b,c\0\r\n\0,\0\r\n", 13) << 2
         << QStringList{"a" + nul + "bc" + nul, nul + nul} << qsizetype(-1) << none;
-    QTest::newRow("only NUL bytes") << QByteArray(4096, '\0') << 0 << QStringList() << qsizetype(-1)
-                                    << pastEnd;
+    QTest::newRow("only NUL bytes") << file << QByteArray(4096, '\0') << 0 << QStringList()
+        << qsizetype(-1) << pastEnd;
     QTest::newRow("10 MB line without a line end")
-        << tenMegabytes.toLatin1() + ",y" << 1 << QStringList()
-        << qsizetype(tenMegabytes.size() + 1)
-        << none;
-    QTest::newRow("10 MB quoted line") << "\"" + tenMegabytes.toLatin1() + "\",\"\"\r\n" << 1
-                                       << QStringList() << qsizetype(tenMegabytes.size()) << none;
+        << file << tenMegabytes.toLatin1() + ",y" << 1 << QStringList()
+        << qsizetype(tenMegabytes.size() + 1) << none;
+    QTest::newRow("10 MB quoted line") << file
+        << "\"" + tenMegabytes.toLatin1() + "\",\"\"\r\n" << 1
+        << QStringList() << qsizetype(tenMegabytes.size()) << none;
     QTest::newRow("unterminated quote at the end, second field")
-        << QByteArray("a,\"bc") << 1 << QStringList{"abc"} << qsizetype(-1) << none;
+        << file << QByteArray("a,\"bc") << 1 << QStringList{"abc"} << qsizetype(-1) << none;
     QTest::newRow("unterminated quote at the end, first field")
-        << QByteArray("a,b\r\n\"bc") << 1 << QStringList{"ab"} << qsizetype(-1) << pastEnd;
-    QTest::newRow("only commas, even") << QByteArray(",,,,,,") << 3 << QStringList{"", "", ""}
-                                       << qsizetype(0) << none;
-    QTest::newRow("only commas, odd") << QByteArray(",,,,,") << 2 << QStringList{"", ""}
+        << file << QByteArray("a,b\r\n\"bc") << 1 << QStringList{"ab"} << qsizetype(-1) << pastEnd;
+    // Every comma has a field after it, so n commas are n + 1 fields.
+    QTest::newRow("six commas, seven fields") << file << QByteArray(",,,,,,") << 3
+                                              << QStringList{"", "", ""} << qsizetype(0) << pastEnd;
+    QTest::newRow("five commas, six fields") << file << QByteArray(",,,,,") << 3
+                                             << QStringList{"", "", ""} << qsizetype(0) << none;
+    QTest::newRow("a million commas") << file << QByteArray(1000000, ',') << 500000 << QStringList()
                                       << qsizetype(0) << pastEnd;
-    QTest::newRow("a million commas") << QByteArray(1000000, ',') << 500000 << QStringList()
-                                      << qsizetype(0) << none;
-    QTest::newRow("only quotes") << QByteArray(10001, '"') << 0 << QStringList() << qsizetype(-1)
-                                 << pastEnd;
-    QTest::newRow("quotes by pairs") << QByteArray("\"\",\"\"\r\n\"\"\"\",\"\"\"\"") << 2
+    QTest::newRow("a comma ending the last line") << file << QByteArray("a,b,\r\n") << 1
+                                                  << QStringList{"ab"} << qsizetype(2) << pastEnd;
+    QTest::newRow("a comma ending the file") << file << QByteArray("a,b\r\nc,") << 2
+                                             << QStringList{"ab", "c"} << qsizetype(2) << none;
+    QTest::newRow("only quotes") << file << QByteArray(10001, '"') << 0 << QStringList()
+        << qsizetype(-1) << pastEnd;
+    QTest::newRow("quotes by pairs") << file << QByteArray("\"\",\"\"\r\n\"\"\"\",\"\"\"\"") << 2
                                      << QStringList{"", ""} << qsizetype(0) << none;
     QTest::newRow("first number too large for a double")
-        << "1" + QByteArray(400, '0') + ",1\r\n" << 0 << QStringList() << qsizetype(-1) << mismatch;
+        << file << "1" + QByteArray(400, '0') + ",1\r\n" << 0 << QStringList()
+        << qsizetype(-1) << mismatch;
     QTest::newRow("second number too large for a double")
-        << "1,\"1" + QByteArray(400, '0') + "\"\r\n" << 0 << QStringList() << qsizetype(-1)
+        << file << "1,\"1" + QByteArray(400, '0') + "\"\r\n" << 0 << QStringList() << qsizetype(-1)
         << mismatch;
     QTest::newRow("sum beyond a double")
-        << "17" + QByteArray(307, '0') + ",\"17" + QByteArray(307, '0') + "\"\r\n" << 1
-        << QStringList{"Infinity"} << qsizetype(-1) << none;
-    QTest::newRow("tiny number") << "0." + QByteArray(400, '0') + "1,0\r\n" << 1
+        << file << "17" + QByteArray(307, '0') + ",\"17" + QByteArray(307, '0') + "\"\r\n" << 0
+        << QStringList() << qsizetype(-1) << QStringLiteral("Overflow in econf.db");
+    QTest::newRow("tiny number") << file << "0." + QByteArray(400, '0') + "1,0\r\n" << 1
                                  << QStringList{"0"} << qsizetype(-1) << none;
-    QTest::newRow("CR without LF, many lines") << QByteArray("a,b\r").repeated(100000) << 100000
-                                               << QStringList{"ab", "ab"} << qsizetype(2) << none;
-    QTest::newRow("LF CR order") << QByteArray("a,b\n\rc,d\n\r") << 2 << QStringList{"ab", "cd"}
-                                 << qsizetype(2) << none;
-    QTest::newRow("a million blank lines") << QByteArray("\r\n").repeated(1000000) << 0
+    QTest::newRow("CR without LF, many lines") << file
+        << QByteArray("a,b\r").repeated(100000) << 100000
+        << QStringList{"ab", "ab"} << qsizetype(2) << none;
+    QTest::newRow("LF CR order") << file << QByteArray("a,b\n\rc,d\n\r") << 2
+        << QStringList{"ab", "cd"} << qsizetype(2) << none;
+    QTest::newRow("a million blank lines") << file << QByteArray("\r\n").repeated(1000000) << 0
                                            << QStringList() << qsizetype(-1) << none;
+    // Bytes that are not UTF-8 make the whole file Windows-1252.
     QTest::newRow("bytes that are no UTF-8")
-        << QByteArray("\xff\xfe,\xc3\r\n\xe2\x82,\x80\r\n") << 2
-        << QStringList{QString::fromLocal8Bit("\xff\xfe,\xc3").remove(u','),
-                       QString::fromLocal8Bit("\xe2\x82,\x80").remove(u',')}
-        << qsizetype(-1) << none;
-    QTest::newRow("byte-order marks") << QByteArray("\xef\xbb\xbf" "a,\xef\xbb\xbf" "b\r\n") << 1
-                                      << QStringList{QStringLiteral("a\ufeffb")} << qsizetype(-1)
-                                      << none;
-    QTest::newRow("random bytes") << randomBytes(1, 1 << 20) << -1 << QStringList()
+        << file << QByteArray("\xff\xfe,\xc3\r\n\xe2\x82,\x80\r\n") << 2
+        << QStringList{QStringLiteral("ÿþÃ"), QStringLiteral("â‚€")} << qsizetype(-1) << none;
+    QTest::newRow("names in Windows-1252")
+        << file << QByteArray("\"\xc5ngstr\xf6m \",\"caf\xe9 M\xfcller\"\r\n") << 1
+        << QStringList{QStringLiteral("Ångström café Müller")} << qsizetype(-1) << none;
+    QTest::newRow("UTF-8, then Windows-1252 a megabyte on")
+        << file
+        << "\"\xc3\x85\",\"\"\r\n" + QByteArray("a,b\r\n").repeated(200000) + "\xe9,\"\"\r\n"
+        << 200002 << QStringList{QStringLiteral("Ã…"), QStringLiteral("ab")} << qsizetype(-1)
+        << none;
+    QTest::newRow("valid UTF-8 throughout")
+        << file
+        << "\"\xc3\x85\",\"\"\r\n" + QByteArray("a,b\r\n").repeated(200000) + "\xc3\xa9,\"\"\r\n"
+        << 200002 << QStringList{QStringLiteral("Å"), QStringLiteral("ab")} << qsizetype(-1)
+        << none;
+    QTest::newRow("byte-order marks") << file
+        << QByteArray("\xef\xbb\xbf" "a,\xef\xbb\xbf" "b\r\n") << 1
+        << QStringList{QStringLiteral("a\ufeffb")} << qsizetype(-1) << none;
+    QTest::newRow("50 MB line after a comma")
+        << file << "a," + QByteArray(50 << 20, 'x') << 1 << QStringList()
+        << qsizetype((50 << 20) + 1) << none;
+    QTest::newRow("named pipe") << QStringLiteral("fifo") << QByteArray() << 0 << QStringList()
+                                << qsizetype(-1) << QStringLiteral("Not a regular file: econf.db");
+    QTest::newRow("link to a device") << QStringLiteral("device") << QByteArray() << 0
+                                      << QStringList() << qsizetype(-1)
+                                      << QStringLiteral("Not a regular file: econf.db");
+    QTest::newRow("sparse file over the limit")
+        << QStringLiteral("sparse") << QByteArray() << 0 << QStringList() << qsizetype(-1)
+        << QStringLiteral("File too large: econf.db\n\nThe file holds 268435457 bytes or more; "
+                          "the program reads files of up to 268435456 bytes (256 MiB).");
+    QTest::newRow("folder") << QStringLiteral("folder") << QByteArray() << 0 << QStringList()
+                            << qsizetype(-1) << QStringLiteral("Is a folder: econf.db");
+    QTest::newRow("link loop")
+        << QStringLiteral("loop") << QByteArray() << 0 << QStringList() << qsizetype(-1)
+        << QStringLiteral("Too many levels of links: econf.db");
+    QTest::newRow("random bytes") << file << randomBytes(1, 1 << 20) << -1 << QStringList()
                                   << qsizetype(-1) << "any";
 }
 
 void tst_Hostile::hostileFile()
 {
+    QFETCH(QString, kind);
     QFETCH(QByteArray, contents);
     QFETCH(int, lineCount);
     QFETCH(QStringList, firstLines);
     QFETCH(qsizetype, longest);
     QFETCH(QString, failure);
-    writeDataFile(contents);
-    const Outcome outcome = readDataFile();
+    const QByteArray name("econf.db");
+    if (kind == u"file") {
+        writeDataFile(contents);
+    } else if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    } else if (kind == u"device") {
+        QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
+    } else if (kind == u"sparse") {
+        QFile sparse(QString::fromLatin1(name));
+        QVERIFY(sparse.open(QIODevice::WriteOnly));
+        QVERIFY(sparse.resize(dataFileSizeLimit + 1));
+    } else if (kind == u"folder") {
+        QVERIFY(QDir().mkdir(QString::fromLatin1(name)));
+    } else if (kind == u"loop") {
+        QCOMPARE(::symlink(name.constData(), name.constData()), 0);
+    }
+    Outcome outcome;
+    {
+        const Watchdog watchdog(60, QByteArray("reading ") + QTest::currentDataTag());
+        outcome = readDataFile();
+    }
     if (failure == u"any")
         QVERIFY2(outcome.failure.isEmpty() || isNamedFailure(outcome.failure),
                  qPrintable(outcome.failure));
     else if (failure.isEmpty())
         QCOMPARE(outcome.failure, QString());
     else
-        QVERIFY2(outcome.failure.startsWith(failure), qPrintable(outcome.failure));
+        QVERIFY2(outcome.failure.startsWith(failure), qPrintable(outcome.failure.left(200)));
     if (lineCount >= 0)
         QCOMPARE(outcome.lines.size(), lineCount);
     QCOMPARE(outcome.lines.mid(0, firstLines.size()), firstLines);
@@ -201,6 +310,7 @@ void tst_Hostile::randomBytesReadAlikeInAnyBlocks()
             ListLineParser parser(QStringLiteral("econf.db"),
                                   NumberSeparators::of(QLocale(QStringLiteral("sv_SE"))),
                                   [&](const QString &line) { pieces.lines << line; });
+            parser.setEncoding(encodingOf(bytes));
             const qsizetype block = 7;
             for (qsizetype at = 0; at < bytes.size(); at += block)
                 parser.feed(QByteArrayView(bytes).sliced(at, std::min(block, bytes.size() - at)));
@@ -213,12 +323,6 @@ void tst_Hostile::randomBytesReadAlikeInAnyBlocks()
     }
 }
 
-void tst_Hostile::directoryNamedLikeTheFile()
-{
-    QVERIFY(QDir().mkdir(QStringLiteral("econf.db")));
-    QVERIFY(readDataFile().failure.startsWith(QStringLiteral("Permission denied: econf.db")));
-}
-
 void tst_Hostile::unreadableFile()
 {
     writeDataFile("a,b\r\n");
@@ -227,6 +331,38 @@ void tst_Hostile::unreadableFile()
     if (probe.open(QIODevice::ReadOnly))
         QSKIP("this user reads files whatever their permissions");
     QVERIFY(readDataFile().failure.startsWith(QStringLiteral("Permission denied: econf.db")));
+}
+
+void tst_Hostile::tooManyOpenFiles()
+{
+    writeDataFile("a,b\r\n");
+    // The lowest free descriptor becomes the limit, so the next open fails.
+    const int lowestFree = ::dup(0);
+    QVERIFY(lowestFree >= 0);
+    ::close(lowestFree);
+    struct rlimit before;
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    struct rlimit lowered = before;
+    lowered.rlim_cur = rlim_t(lowestFree);
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    // The failure is looked at only once the limit is back: the sanitizers
+    // need descriptors of their own to check a call on it.
+    std::exception_ptr caught;
+    try {
+        readListLines(QStringLiteral("econf.db"), [](const QString &) {});
+    } catch (...) {
+        caught = std::current_exception();
+    }
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &before), 0);
+    QVERIFY(caught);
+    QString message;
+    try {
+        std::rethrow_exception(caught);
+    } catch (const Failure &failure) {
+        message = failure.message();
+    }
+    QVERIFY2(message.startsWith(QStringLiteral("Too many open files: econf.db")),
+             qPrintable(message));
 }
 
 void tst_Hostile::fileVanishesBetweenOpenings()

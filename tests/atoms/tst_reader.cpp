@@ -1,5 +1,6 @@
 #include "atoms/listlineparser.h"
 #include "atoms/listreader.h"
+#include "atoms/textencoding.h"
 #include "common/failure.h"
 
 #include <QDir>
@@ -19,6 +20,8 @@ private slots:
     void blockBoundariesChangeNothing_data();
     void blockBoundariesChangeNothing();
     void fileNameIsTheOneGiven();
+    void encodingOfTheWholeFile_data();
+    void encodingOfTheWholeFile();
 
 private:
     QString m_startDir;
@@ -90,7 +93,7 @@ void tst_Reader::readsDataFile_data()
     row("blank-lines-between.db", {"ab", "cd"});
     row("type-mismatch.db", {}, "Type mismatch in econf.db");
     row("after-quote-skipped.db", {"Hx", "Hey"});
-    row("trailing-comma.db", {"42"});
+    row("trailing-comma.db", {"42"}, "Input past end of file: econf.db");
     row("empty-second.db", {"a", "bc"});
     row("no-final-line-end.db", {"ab"});
     row("decimal-sum.db", {"3,75", "3", "7"});
@@ -104,10 +107,11 @@ void tst_Reader::readsDataFile_data()
     row("number-patterns.db", {".5x", "5.y", "1e3z", "+w"});
     row("utf8.db", {QStringLiteral("ÅngströmÅ")});
     row("bom.db", {"ab"});
-    row("not-utf8.db",
-        {QString::fromLocal8Bit("\xe2\x82,\x80\xc3").remove(u','), QStringLiteral("\ufffdå")});
+    // Not UTF-8 as a whole, so every byte is a Windows-1252 character.
+    row("not-utf8.db", {QStringLiteral("â‚€Ã"), QStringLiteral("ÿÃ¥")});
+    row("windows-1252.db", {QStringLiteral("Ångström Å"), QStringLiteral("café Müller")});
     row("missing", {}, "File not found: econf.db");
-    row("directory", {}, "Permission denied: econf.db");
+    row("directory", {}, "Is a folder: econf.db");
 }
 
 void tst_Reader::readsDataFile()
@@ -152,6 +156,7 @@ void tst_Reader::blockBoundariesChangeNothing()
     const auto readInBlocks = [&](qsizetype blockSize) {
         return readAll([&](const ListLineSink &sink) {
             ListLineParser parser(QStringLiteral("econf.db"), separators, sink);
+            parser.setEncoding(encodingOf(bytes));
             for (qsizetype at = 0; at < bytes.size(); at += blockSize)
                 parser.feed(QByteArrayView(bytes).sliced(at, qMin(blockSize, bytes.size() - at)));
             parser.finish();
@@ -172,6 +177,41 @@ void tst_Reader::fileNameIsTheOneGiven()
     QCOMPARE(outcome.lines, QStringList{"42"});
     QVERIFY2(outcome.failure.startsWith(QStringLiteral("Input past end of file: ") + path),
              qPrintable(outcome.failure));
+}
+
+void tst_Reader::encodingOfTheWholeFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("ASCII") << QByteArray("a,b\r\n") << true;
+    QTest::newRow("two, three and four bytes")
+        << QByteArray("\xc3\x85 \xe2\x82\xac \xf0\x9f\x98\x80 \xf4\x8f\xbf\xbf") << true;
+    QTest::newRow("Windows-1252 letters") << QByteArray("\xc5ngstr\xf6m") << false;
+    QTest::newRow("stray continuation byte") << QByteArray("a\x80") << false;
+    QTest::newRow("lead byte without its continuation") << QByteArray("\xc3" "a") << false;
+    QTest::newRow("cut off by the end") << QByteArray("a\xe2\x82") << false;
+    QTest::newRow("overlong two bytes") << QByteArray("\xc1\xbf") << false;
+    QTest::newRow("overlong three bytes") << QByteArray("\xe0\x9f\xbf") << false;
+    QTest::newRow("overlong four bytes") << QByteArray("\xf0\x8f\xbf\xbf") << false;
+    QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << false;
+    QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << false;
+    QTest::newRow("byte FF") << QByteArray("\xff") << false;
+}
+
+void tst_Reader::encodingOfTheWholeFile()
+{
+    // The same answer whole, a byte at a time, and as Qt's own decoder sees it.
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, utf8);
+    QCOMPARE(encodingOf(bytes) == TextEncoding::Utf8, utf8);
+    Utf8Validator validator;
+    for (char byte : bytes)
+        validator.feed(QByteArrayView(&byte, 1));
+    QCOMPARE(validator.validAtEnd(), utf8);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder(bytes);
+    QCOMPARE(!decoder.hasError(), utf8);
 }
 
 QTEST_GUILESS_MAIN(tst_Reader)

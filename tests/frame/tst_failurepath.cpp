@@ -3,7 +3,11 @@
 #include "frame/frame.h"
 
 #include <QAction>
+#include <QDir>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
@@ -29,8 +33,33 @@ static void dismissMessageBoxes(QApplication &application)
     watcher->start(20);
 }
 
+// A plain QApplication has no backstop: a failure escaping a window's slot
+// into Qt would end that child by std::terminate, not with the message.
+static int runWindowChild(const QByteArray &role, int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    QTemporaryDir emptyFolder;
+    QDir::setCurrent(emptyFolder.path());
+    Main frame;
+    frame.show();
+    dismissMessageBoxes(application);
+    QTimer::singleShot(0, [&] {
+        if (role == "window-adder") {
+            frame.openTable();
+            QWidget *table = frame.tableWindow()->widget();
+            table->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("abc"));
+            table->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        } else {
+            frame.findChild<QAction *>(QStringLiteral("um_2"))->trigger();
+        }
+    });
+    return application.exec();
+}
+
 static int runChild(const QByteArray &role, int argc, char **argv)
 {
+    if (role.startsWith("window-"))
+        return runWindowChild(role, argc, argv);
     OrbalisApplication application(argc, argv);
     Main frame;
     frame.show();
@@ -81,6 +110,25 @@ private slots:
         QVERIFY2(outcome.output.contains("box: Type mismatch in econf.db"), qPrintable(outcome.output));
         QVERIFY2(outcome.output.contains("\"abc\" is not a number"), qPrintable(outcome.output));
         QCOMPARE(outcome.exitCode, OrbalisApplication::failureExitStatus);
+    }
+
+    void windowsCatchTheirFailures_data()
+    {
+        QTest::addColumn<QByteArray>("role");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Add over a sum that is no number") << QByteArray("window-adder")
+                                                          << "box: Type mismatch";
+        QTest::newRow("F5 without a data file") << QByteArray("window-figure2")
+                                                << "box: File not found: econf.db";
+    }
+
+    void windowsCatchTheirFailures()
+    {
+        QFETCH(QByteArray, role);
+        QFETCH(QString, message);
+        const Outcome outcome = runAsChild(role);
+        QVERIFY2(outcome.output.contains(message), qPrintable(outcome.output));
+        QCOMPARE(outcome.exitCode, failureExitStatus);
     }
 
     void exitClosesEverythingWithStatusZero()

@@ -20,6 +20,8 @@ def parse_arguments():
     parser.add_argument("--program", required=True)
     parser.add_argument("--folder", required=True, help="the menu entry's Path=")
     parser.add_argument("--lines", type=int, required=True, help="lines Figure 2 must show")
+    parser.add_argument("--env", action="append", default=[], metavar="NAME=VALUE",
+                        help="set for the program, such as its data folders")
     return parser.parse_args()
 
 
@@ -38,7 +40,9 @@ def main():
     with XSession() as session:
         os.environ.update(session.env)
         import accessible_tree as tree
-        process = session.start(arguments.program, arguments.folder, {"LC_ALL": "C.UTF-8"})
+        environment = {"LC_ALL": "C.UTF-8"}
+        environment.update(setting.split("=", 1) for setting in arguments.env)
+        process = session.start(arguments.program, arguments.folder, environment)
         try:
             frame = session.find_window(FRAME)
             session.run(["xdotool", "windowactivate", "--sync", frame], check=False)

@@ -9,7 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -109,11 +109,12 @@ void workConfig(Main &frame)
 {
     trigger(frame, "um_2");
     auto *config = qobject_cast<fconfig *>(frame.configWindow()->widget());
-    auto *list = childOf<QListWidget>(config, "List1");
-    if (list->count() != 111)
-        qFatal("List1 holds %d lines", list->count());
+    auto *list = childOf<QListView>(config, "List1");
+    const int count = list->model()->rowCount();
+    if (count != 111)
+        qFatal("List1 holds %d lines", count);
     settle();
-    list->setCurrentRow(list->count() - 1);
+    list->setCurrentIndex(list->model()->index(count - 1, 0));
     QTest::mouseClick(childOf<QPushButton>(config, "Command1"), Qt::LeftButton);
     settle();
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "atoms/listlineparser.h"
+
+#include <QByteArrayView>
+
+// Which encoding a data file is read in is decided over the whole file: valid
+// UTF-8 throughout, or else Windows-1252.
+
+// The number of bytes before the first one outside ASCII, which reads the same
+// in both encodings.
+qsizetype asciiPrefixLength(QByteArrayView bytes);
+
+// Checks bytes, given in blocks of any size, for being valid UTF-8: no stray
+// or missing continuation byte, no overlong form, no surrogate, nothing past
+// U+10FFFF, no sequence cut off by the end.
+class Utf8Validator
+{
+public:
+    // False once anything invalid has been met.
+    bool feed(QByteArrayView bytes);
+    bool validAtEnd() const { return m_valid && m_needed == 0; }
+
+private:
+    bool m_valid = true;
+    int m_needed = 0;
+    uchar m_lowest = 0x80;
+    uchar m_highest = 0xbf;
+};
+
+TextEncoding encodingOf(QByteArrayView wholeFile);
