@@ -355,7 +355,7 @@ void tst_fconfig::ctrlCCopiesTheLineBesideFigure1()
     frame.openConfig();
     auto *list = qobject_cast<fconfig *>(frame.configWindow()->widget())->list();
     list->setFocus(Qt::MouseFocusReason);
-    list->setCurrentRow(1);
+    list->setCurrentIndex(list->model()->index(1, 0));
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("ef"));
 
@@ -369,7 +369,7 @@ void tst_fconfig::ctrlCCopiesTheLineBesideFigure1()
 
     frame.openConfig();
     list->setFocus(Qt::MouseFocusReason);
-    list->setCurrentRow(0);
+    list->setCurrentIndex(list->model()->index(0, 0));
     QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("cd"));
 }
