@@ -28,6 +28,25 @@ std::optional<TileStep> stepOf(int key)
     }
 }
 
+// Neighbouring tiles overlap by their border: the tile to the right or below
+// begins on this tile's last column or row and draws that line as its own.
+Qt::Edges edgesSharedWithNeighbours(const ElementTile *tile)
+{
+    Qt::Edges shared;
+    const QRect mine = tile->geometry();
+    for (const QObject *child : tile->parentWidget()->children()) {
+        const auto *other = qobject_cast<const ElementTile *>(child);
+        if (!other || other == tile)
+            continue;
+        const QRect theirs = other->geometry();
+        if (theirs.left() == mine.right() && theirs.top() == mine.top())
+            shared |= Qt::RightEdge;
+        if (theirs.top() == mine.bottom() && theirs.left() == mine.left())
+            shared |= Qt::BottomEdge;
+    }
+    return shared;
+}
+
 }
 
 ElementTile::ElementTile(const ElementRecord &record, QWidget *parent)
@@ -111,7 +130,7 @@ void ElementTile::focusOutEvent(QFocusEvent *event)
 void ElementTile::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    drawFrame(&painter);
+    drawBorder(this, painter, edgesSharedWithNeighbours(this));
     // The symbol where QLabel's text document put it: centred across, or from
     // the left edge when wider than the tile, and down by half the spare
     // height rounded down to whole pixels.
