@@ -59,13 +59,14 @@ const std::array<TrendSpec, 2> trends{{
 }};
 
 // The table picture for a screen with this many device pixels to a logical one,
-// ready to be drawn pixel for pixel: the double-size copy from one and a half
-// up, where the single one would be enlarged by half or more, scaled smoothly
-// to the device pixels the picture covers. (QIcon keeps the single copy up to
-// a ratio of 1.5 and leaves the painter to enlarge it.)
+// ready to be drawn pixel for pixel: on any scaled screen the double-size copy,
+// scaled smoothly to the device pixels the picture covers, which keeps the
+// small symbols legible where the single copy enlarged would blur them. (QIcon
+// keeps the single copy up to a ratio of 1.5 and leaves the painter to enlarge
+// it.)
 QPixmap tablePictureFor(qreal ratio)
 {
-    QImage image(QString::fromLatin1(ratio >= 1.5 ? tablePictureDoubled : tablePicture));
+    QImage image(QString::fromLatin1(ratio > 1 ? tablePictureDoubled : tablePicture));
     const QSize device = tablePictureSize * ratio;
     if (image.size() != device)
         image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

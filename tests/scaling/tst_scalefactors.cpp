@@ -590,9 +590,8 @@ void ScaledWindows::separators()
     }
 }
 
-// The table picture on the device exactly as the pixmap holds it, and from
-// the double-size copy where the screen has one and a half device pixels or
-// more to a logical one.
+// The table picture on the device exactly as the pixmap holds it, made from
+// the double-size copy on every scaled screen.
 void ScaledWindows::picturesDrawnPixelForPixel()
 {
     QWidget *window = openFigure(QStringLiteral("fconnect"), 0);
@@ -607,7 +606,7 @@ void ScaledWindows::picturesDrawnPixelForPixel()
         QCOMPARE(pixmap.devicePixelRatio(), scale());
         QCOMPARE(pixmap.size(), QSize(159, 98) * scale());
         const QImage held = plain(pixmap.toImage());
-        const QImage &source = scale() >= 1.5 ? doubled : single;
+        const QImage &source = scale() > 1 ? doubled : single;
         QCOMPARE(held, plain(source.scaled(held.size(), Qt::IgnoreAspectRatio,
                                            Qt::SmoothTransformation)));
         // Where the label's device pixels and the picture's differ by the
@@ -668,6 +667,11 @@ void ScaledWindows::screenshots()
     for (const char *name : {"ftable", "fconfig", "fconnect"}) {
         QWidget *figure = openFigure(QString::fromLatin1(name), 0);
         QVERIFY(figure);
+        // Figure 1 as the README shows it, after a click on oxygen.
+        if (auto *oxygen = figure->findChild<ElementTile *>(QStringLiteral("O"))) {
+            QTest::mouseClick(oxygen, Qt::LeftButton);
+            oxygen->clearFocus();
+        }
         auto *holder = figure->parentWidget();
         holder->raise();
         const QRect device = deviceRect(inFrame(holder));
