@@ -45,6 +45,9 @@ struct LabelSpec
 
 QLabel *addLabel(QWidget *parent, const LabelSpec &design);
 
+// As addLabel, for a label made elsewhere, such as one of a QLabel subclass.
+void setUpLabel(QLabel *label, const LabelSpec &design);
+
 // A label's single-line border on whole device pixels, which QFrame's own
 // drawing misses at fractional scale factors (see DevicePixels). A right or
 // bottom edge in `sharedEdges` is drawn as the first edge of the neighbour
@@ -60,8 +63,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
-// As addLabel, for a label made elsewhere, such as one of a QLabel subclass.
-void setUpLabel(QLabel *label, const LabelSpec &design);
 
 struct ButtonSpec
 {

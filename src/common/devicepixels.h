@@ -48,7 +48,7 @@ public:
 
 private:
     // The device rectangle of a line of this logical width on logical pixel p:
-    // a wider line spreads to both sides of p, one pixel more after it.
+    // a wider line spreads to both sides of p, an odd pixel after it.
     QRect band(QPoint p, int logicalWidth) const;
 
     QPainter &m_painter;

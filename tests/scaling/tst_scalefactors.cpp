@@ -6,17 +6,16 @@
 #include "table/ftable.h"
 #include "trends/fconnect.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QPainter>
 #include <QProcess>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -650,10 +649,19 @@ void ScaledWindows::textsFitTheirBoxes()
                                                .arg(label->contentsRect().height())
                                                .arg(cut)));
     }
-    for (QAbstractButton *button : root->findChildren<QAbstractButton *>()) {
-        const QFontMetricsF metrics(button->font(), button);
-        QVERIFY2(metrics.horizontalAdvance(button->text()) + 8 <= button->width(),
-                 qPrintable(button->text()));
+    // A button's text within the part of the button the style leaves for it.
+    for (QPushButton *button : root->findChildren<QPushButton *>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QString cut = inkOutside(button->font(), room.size(), Qt::AlignCenter, button->text());
+        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 in %2x%3: ink %4")
+                                               .arg(button->text())
+                                               .arg(room.width())
+                                               .arg(room.height())
+                                               .arg(cut)));
     }
 }
 
