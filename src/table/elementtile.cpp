@@ -35,14 +35,14 @@ Qt::Edges edgesSharedWithNeighbours(const ElementTile *tile)
     Qt::Edges shared;
     const QRect mine = tile->geometry();
     for (const QObject *child : tile->parentWidget()->children()) {
-        const auto *other = qobject_cast<const ElementTile *>(child);
-        if (!other || other == tile)
+        if (!child->isWidgetType())
             continue;
-        const QRect theirs = other->geometry();
-        if (theirs.left() == mine.right() && theirs.top() == mine.top())
-            shared |= Qt::RightEdge;
-        if (theirs.top() == mine.bottom() && theirs.left() == mine.left())
-            shared |= Qt::BottomEdge;
+        // Places first, being cheap to compare.
+        const QRect theirs = static_cast<const QWidget *>(child)->geometry();
+        const bool right = theirs.left() == mine.right() && theirs.top() == mine.top();
+        const bool below = theirs.top() == mine.bottom() && theirs.left() == mine.left();
+        if ((right || below) && qobject_cast<const ElementTile *>(child))
+            shared |= right ? Qt::RightEdge : Qt::BottomEdge;
     }
     return shared;
 }
@@ -130,7 +130,9 @@ void ElementTile::focusOutEvent(QFocusEvent *event)
 void ElementTile::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    drawBorder(this, painter, edgesSharedWithNeighbours(this));
+    if (!m_sharedEdges)
+        m_sharedEdges = edgesSharedWithNeighbours(this);
+    drawBorder(this, painter, *m_sharedEdges);
     // The symbol where QLabel's text document put it: centred across, or from
     // the left edge when wider than the tile, and down by half the spare
     // height rounded down to whole pixels.
