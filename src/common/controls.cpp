@@ -1,10 +1,14 @@
 #include "common/controls.h"
 
 #include "common/accessibility.h"
+#include "common/devicepixels.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPalette>
+#include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 void place(QWidget *widget, const TwipsRect &rect)
 {
@@ -39,9 +43,25 @@ std::optional<Rgb> backgroundOf(const QWidget *widget)
 
 QLabel *addLabel(QWidget *parent, const LabelSpec &design)
 {
-    auto *label = new QLabel(parent);
+    QLabel *label = design.border ? new BorderedLabel(parent) : new QLabel(parent);
     setUpLabel(label, design);
     return label;
+}
+
+void drawBorder(QLabel *label, QPainter &painter, Qt::Edges sharedEdges)
+{
+    DevicePixels device(painter);
+    device.outline(label->rect(), label->lineWidth(), label->palette().color(QPalette::WindowText),
+                   sharedEdges);
+}
+
+void BorderedLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int flags = int(alignment()) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+    style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(),
+                          foregroundRole());
+    drawBorder(this, painter);
 }
 
 void setUpLabel(QLabel *label, const LabelSpec &design)
@@ -67,7 +87,10 @@ void setUpLabel(QLabel *label, const LabelSpec &design)
         label->setAccessibleName(design.accessibleName);
     place(label, design.place);
     if (design.sizedToText) {
-        const int needed = label->fontMetrics().horizontalAdvance(design.text) + 2 * label->frameWidth();
+        // The exact advance, rounded up: QFontMetrics rounds it to the nearest
+        // pixel, which may leave the last glyph a fraction short.
+        const int needed = int(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(design.text)))
+                           + 2 * label->frameWidth();
         if (needed > label->width())
             label->resize(needed, label->height());
     }
@@ -108,20 +131,10 @@ LineShape::LineShape(QWidget *parent, std::vector<LineSegment> segmentsInTwips, 
 void LineShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    QPen pen(Qt::black);
-    pen.setWidth(m_width);
-    pen.setCapStyle(Qt::FlatCap);
-    painter.setPen(pen);
-    for (const auto &segment : m_segments) {
-        QPoint from = twipsToPixels(segment.from) - pos();
-        QPoint to = twipsToPixels(segment.to) - pos();
-        if (m_width % 2 == 1) {
-            painter.drawLine(from, to);
-        } else {
-            // An even-width pen centred on a pixel edge covers whole pixels.
-            painter.drawLine(QPointF(from) + QPointF(0.5, 0.5), QPointF(to) + QPointF(0.5, 0.5));
-        }
-    }
+    DevicePixels device(painter);
+    for (const auto &segment : m_segments)
+        device.line(twipsToPixels(segment.from) - pos(), twipsToPixels(segment.to) - pos(), m_width,
+                    Qt::black);
 }
 
 LineShape *addLine(QWidget *parent, const char *name, std::vector<LineSegment> segmentsInTwips,
@@ -146,9 +159,9 @@ void FilledShape::setFill(Rgb fill)
 void FilledShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), toQColor(m_fill));
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    DevicePixels device(painter);
+    device.fill(rect(), toQColor(m_fill));
+    device.outline(rect(), 1, Qt::black);
 }
 
 FilledShape *addShape(QWidget *parent, const char *name, const TwipsRect &rect, Rgb fill)

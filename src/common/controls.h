@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -45,8 +46,25 @@ struct LabelSpec
 };
 
 QLabel *addLabel(QWidget *parent, const LabelSpec &design);
+
 // As addLabel, for a label made elsewhere, such as one of a QLabel subclass.
 void setUpLabel(QLabel *label, const LabelSpec &design);
+
+// A label's single-line border on whole device pixels, which QFrame's own
+// drawing misses at fractional scale factors (see DevicePixels). A right or
+// bottom edge in `sharedEdges` is drawn as the first edge of the neighbour
+// that overlaps it.
+void drawBorder(QLabel *label, QPainter &painter, Qt::Edges sharedEdges = {});
+
+// A label with border, drawn by drawBorder(); its text is plain.
+class BorderedLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
 
 struct ButtonSpec
 {

@@ -8,7 +8,7 @@
 QString clockDateText(const QDate &date, const QLocale &locale = QLocale());
 QString clockTimeText(const QTime &time, const QLocale &locale = QLocale());
 
-// The locale's long time format without the time-zone name that Qt appends.
+// The locale's long time format without its time-zone field.
 QString longTimeFormatWithoutZone(const QLocale &locale);
 
 // How long to wait so that the next tick falls just after the next whole second

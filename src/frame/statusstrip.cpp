@@ -6,15 +6,21 @@ namespace {
 
 constexpr FontSpec boldSans{Fonts::msSansSerif, 8.25, true, false};
 
-// Two boxes are wider than designed, since the substitute face is wider than the
-// original: the credit line grows to the left, keeping its right edge, and the
-// time grows to the right, to hold a twelve-hour time such as "12:58:58 PM".
+// Some boxes are wider than designed, since the substitute face is wider than
+// the original, and hold the widest date and time of the regional settings
+// people use: the credit line grows to the left, keeping its right edge; the
+// date moves 3 pixels off "Date:" and is 11 pixels wider, to hold "10 May 2026";
+// "Time:" and the time move right with it, 15 pixels, so that a gap of at least
+// 4 pixels stays before "Time:", and the time grows to the right to hold
+// "10時00分00秒" and "12:58:58 PM" with 2 pixels to spare. The date and the
+// time keep to the left of their boxes even when written right to left.
+constexpr Qt::Alignment leftAbsolute = Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop;
 const LabelSpec labels[] = {
     {"Label2", QStringLiteral("the Orbalis authors, Dec 2026"), {6525, 0, 2520, 225}, boldSans},
     {"Label5", QStringLiteral("Date:"), {9345, 0, 435, 225}, boldSans},
-    {"Label3", QString(), {9765, 0, 855, 225}, Fonts::defaultFont},
-    {"Label6", QStringLiteral("Time:"), {10605, 0, 540, 225}, boldSans},
-    {"Label4", QString(), {11130, 0, 1005, 225}, Fonts::defaultFont},
+    {"Label3", QString(), {9810, 0, 1020, 225}, Fonts::defaultFont, leftAbsolute},
+    {"Label6", QStringLiteral("Time:"), {10830, 0, 540, 225}, boldSans},
+    {"Label4", QString(), {11355, 0, 1080, 225}, Fonts::defaultFont, leftAbsolute},
 };
 
 }

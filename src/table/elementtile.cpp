@@ -29,6 +29,25 @@ std::optional<TileStep> stepOf(int key)
     }
 }
 
+// Neighbouring tiles overlap by their border: the tile to the right or below
+// begins on this tile's last column or row and draws that line as its own.
+Qt::Edges edgesSharedWithNeighbours(const ElementTile *tile)
+{
+    Qt::Edges shared;
+    const QRect mine = tile->geometry();
+    for (const QObject *child : tile->parentWidget()->children()) {
+        if (!child->isWidgetType())
+            continue;
+        // Places first, being cheap to compare.
+        const QRect theirs = static_cast<const QWidget *>(child)->geometry();
+        const bool right = theirs.left() == mine.right() && theirs.top() == mine.top();
+        const bool below = theirs.top() == mine.bottom() && theirs.left() == mine.left();
+        if ((right || below) && qobject_cast<const ElementTile *>(child))
+            shared |= right ? Qt::RightEdge : Qt::BottomEdge;
+    }
+    return shared;
+}
+
 }
 
 ElementTile::ElementTile(const ElementRecord &record, QWidget *parent)
@@ -132,7 +151,9 @@ void ElementTile::focusOutEvent(QFocusEvent *event)
 void ElementTile::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    drawFrame(&painter);
+    if (!m_sharedEdges)
+        m_sharedEdges = edgesSharedWithNeighbours(this);
+    drawBorder(this, painter, *m_sharedEdges);
     // The symbol where QLabel's text document put it: centred across, or from
     // the left edge when wider than the tile, and down by half the spare
     // height rounded down to whole pixels.

@@ -4,6 +4,7 @@
 #include "table/tilenavigation.h"
 
 #include <QLabel>
+#include <optional>
 
 // One tile of the table, bound to its record. A click, Space or Enter selects
 // it; the arrow keys ask for a step to a neighbour, and letters and digits are
@@ -43,4 +44,7 @@ private:
     // The focus frame shows only for keyboard use, so a clicked tile stays unmarked.
     bool m_focusShown = false;
     bool m_selectedOne = false;
+    // The edges a neighbouring tile overlaps, found at the first paint, when
+    // all the tiles stand in place.
+    std::optional<Qt::Edges> m_sharedEdges;
 };

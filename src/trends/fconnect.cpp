@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <array>
 
@@ -13,6 +14,7 @@ constexpr TwipsRect frame1Place{105, 105, 4320, 6420};
 constexpr const char *frame1Caption = "General connections within the periods / groups";
 constexpr FontSpec trendCaptionFont{Fonts::msSansSerif, 8.25, true, false};
 constexpr const char *tablePicture = ":/pictures/table.png";
+constexpr const char *tablePictureDoubled = ":/pictures/table@2x.png";
 constexpr QSize tablePictureSize{159, 98};
 constexpr int arrowWidthPixels = 2;
 
@@ -65,6 +67,23 @@ const std::array<TrendSpec, 2> trends{{
      "along the groups: it grows towards the lower group numbers."},
 }};
 
+// The table picture for a screen with this many device pixels to a logical one,
+// ready to be drawn pixel for pixel: on any scaled screen the double-size copy,
+// scaled smoothly to the device pixels the picture covers, which keeps the
+// small symbols legible where the single copy enlarged would blur them. (QIcon
+// keeps the single copy up to a ratio of 1.5 and leaves the painter to enlarge
+// it.)
+QPixmap tablePictureFor(qreal ratio)
+{
+    QImage image(QString::fromLatin1(ratio > 1 ? tablePictureDoubled : tablePicture));
+    const QSize device = tablePictureSize * ratio;
+    if (image.size() != device)
+        image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
 QGroupBox *addGroupBox(QWidget *parent, const char *name, const QString &caption,
                        const TwipsRect &rect, const FontSpec &font)
 {
@@ -85,9 +104,7 @@ void addTrend(QWidget *frame, const TrendSpec &trend)
     image->setObjectName(QString::fromUtf8(trend.imageName));
     image->setAccessibleName(QString::fromUtf8(trend.pictureName));
     image->setAccessibleDescription(QString::fromUtf8(trend.pictureDescription));
-    // Unlike QPixmap, QIcon also finds the picture's @2x copy for a scaled screen.
-    image->setPixmap(QIcon(QString::fromUtf8(tablePicture))
-                         .pixmap(tablePictureSize, image->devicePixelRatioF()));
+    image->setPixmap(tablePictureFor(image->devicePixelRatioF()));
     place(image, trend.image);
     for (const ArrowSpec &arrow : trend.arrows)
         addLine(box, arrow.name, {arrow.shaft, arrow.headStroke1, arrow.headStroke2},

@@ -81,9 +81,9 @@ private slots:
         QTest::addColumn<bool>("bold");
         QTest::newRow("credit") << "Label2" << TwipsRect{6525, 0, 2520, 225}.toPixels() << true;
         QTest::newRow("Date:") << "Label5" << TwipsRect{9345, 0, 435, 225}.toPixels() << true;
-        QTest::newRow("date") << "Label3" << TwipsRect{9765, 0, 855, 225}.toPixels() << false;
-        QTest::newRow("Time:") << "Label6" << TwipsRect{10605, 0, 540, 225}.toPixels() << true;
-        QTest::newRow("time") << "Label4" << TwipsRect{11130, 0, 1005, 225}.toPixels() << false;
+        QTest::newRow("date") << "Label3" << TwipsRect{9810, 0, 1020, 225}.toPixels() << false;
+        QTest::newRow("Time:") << "Label6" << TwipsRect{10830, 0, 540, 225}.toPixels() << true;
+        QTest::newRow("time") << "Label4" << TwipsRect{11355, 0, 1080, 225}.toPixels() << false;
     }
 
     void statusStrip()
@@ -103,29 +103,88 @@ private slots:
         QCOMPARE(label->font().bold(), bold);
     }
 
-    // The widest texts each locale can show must fit their boxes.
-    void clockTextsFit_data()
+    // The regional settings the clock is tried under: LANG unset gives C.
+    static void clockLocales()
     {
         QTest::addColumn<QString>("locale");
-        for (const char *name : {"en_US", "sv_SE", "de_DE", "en_GB"})
+        for (const char *name : {"C", "en_US", "en_GB", "sv_SE", "de_DE", "fr_FR", "fr_CH", "ru_RU",
+                                 "he_IL", "ar_EG", "fa_IR", "hi_IN", "ja_JP", "zh_CN"})
             QTest::newRow(name) << name;
     }
 
+    void clockTextsFit_data() { clockLocales(); }
+
+    // The widest date of a year and the widest time of a day fit their boxes,
+    // measured in their labels' font, and the date leaves a gap one sees
+    // before "Time:", even where it is written right to left.
     void clockTextsFit()
     {
         QFETCH(QString, locale);
-        QLocale::setDefault(QLocale(locale));
-        const QDateTime widest(QDate(2026, 12, 28), QTime(12, 58, 58));
-        Main frame([&] { return widest; });
-        for (const char *name : {"Label2", "Label3", "Label4", "Label5", "Label6"}) {
-            auto *label = frame.findChild<QLabel *>(name);
-            const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
-            QVERIFY2(needed <= label->width(),
-                     qPrintable(QStringLiteral("%1 \"%2\" needs %3 px of %4")
-                                    .arg(name, label->text())
-                                    .arg(needed)
-                                    .arg(label->width())));
+        const QLocale regional(locale);
+        QLocale::setDefault(regional);
+        Main frame;
+        auto *dateLabel = frame.findChild<QLabel *>("Label3");
+        auto *timeLabel = frame.findChild<QLabel *>("Label4");
+        auto *timeCaption = frame.findChild<QLabel *>("Label6");
+        QString widestDate, widestTime;
+        qreal dateWidth = 0, timeWidth = 0;
+        const QFontMetricsF dateMetrics(dateLabel->font()), timeMetrics(timeLabel->font());
+        for (QDate day(2026, 1, 1); day.year() == 2026; day = day.addDays(1)) {
+            const QString text = clockDateText(day, regional);
+            if (dateMetrics.horizontalAdvance(text) > dateWidth) {
+                dateWidth = dateMetrics.horizontalAdvance(text);
+                widestDate = text;
+            }
         }
+        for (int hour = 0; hour < 24; ++hour) {
+            for (int minute = 0; minute < 60; ++minute) {
+                const QString text = clockTimeText(QTime(hour, minute, minute), regional);
+                if (timeMetrics.horizontalAdvance(text) > timeWidth) {
+                    timeWidth = timeMetrics.horizontalAdvance(text);
+                    widestTime = text;
+                }
+            }
+        }
+        qInfo().noquote() << locale << "widest date" << widestDate << dateWidth << "px of"
+                          << dateLabel->width() << "| widest time" << widestTime << timeWidth
+                          << "px of" << timeLabel->width();
+        QVERIFY(dateLabel->alignment() & Qt::AlignAbsolute);
+        QVERIFY(timeLabel->alignment() & Qt::AlignAbsolute);
+        QVERIFY2(dateWidth <= dateLabel->width(), qPrintable(widestDate));
+        QVERIFY2(timeWidth <= timeLabel->width(), qPrintable(widestTime));
+        constexpr qreal visibleGap = 3;
+        QVERIFY2(dateLabel->x() + dateWidth + visibleGap <= timeCaption->x(), qPrintable(widestDate));
+        for (const char *name : {"Label2", "Label5", "Label6"}) {
+            auto *label = frame.findChild<QLabel *>(name);
+            QVERIFY2(QFontMetricsF(label->font()).horizontalAdvance(label->text()) <= label->width(),
+                     name);
+        }
+    }
+
+    void timeHasNoZone_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("C") << "C" << "HH:mm:ss" << "13:05:09";
+        QTest::newRow("en_US") << "en_US" << "h:mm:ss AP" << "1:05:09 PM";
+        QTest::newRow("fr_CH, quoted h kept") << "fr_CH" << "HH.mm:ss 'h'" << "13.05:09 h";
+        QTest::newRow("fa_IR, brackets go too") << "fa_IR" << "H:mm:ss" << QString::fromUtf8("۱۳:۰۵:۰۹");
+        QTest::newRow("zh_CN, zone first") << "zh_CN" << "HH:mm:ss" << "13:05:09";
+        QTest::newRow("ja_JP") << "ja_JP" << QString::fromUtf8("H時mm分ss秒")
+                               << QString::fromUtf8("13時05分09秒");
+        QTest::newRow("ar_EG") << "ar_EG" << "h:mm:ss AP" << QString::fromUtf8("١:٠٥:٠٩ م");
+    }
+
+    // The zone field leaves the format with what set it apart; the text is
+    // then made from what is left, not cut afterwards.
+    void timeHasNoZone()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, format);
+        QFETCH(QString, time);
+        QCOMPARE(longTimeFormatWithoutZone(QLocale(locale)), format);
+        QCOMPARE(clockTimeText(QTime(13, 5, 9), QLocale(locale)), time);
     }
 
     void tick_data()
