@@ -22,6 +22,10 @@ public:
 
     ElementTile *tileOf(const ElementRecord &record) const;
 
+    // Loads the faces the figure shows, so that opening it the first time
+    // costs little more than opening it again.
+    static void loadFontsAhead();
+
 signals:
     // "General properties": the frame opens Figure 3.
     void generalPropertiesRequested();
