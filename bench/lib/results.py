@@ -76,7 +76,8 @@ def peers_section(floor, program, text, idle, peers):
         "manager as the floors and Orbalis maximise themselves (GPeriodic's window has a fixed "
         "size). A peer's paint is seen at the floor's point, or four fifths across and down its "
         "window where the window does not reach it, when the point takes the colour a "
-        "warm-up run of it settled on. Medians; idle is over the same window as above.",
+        "warm-up run of it settled on. Medians; idle CPU is measured as in the idle table below "
+        "(Orbalis: the frame alone).",
         "",
         "| Measure | " + " | ".join(name for name, _, _ in columns) + " |",
         "|---" * (len(columns) + 1) + "|",
@@ -89,11 +90,11 @@ def peers_section(floor, program, text, idle, peers):
     ahead = all(paint[2] < p for p in paint[3:])
     over_text = rss[2] - rss[1]
     rows += [
-        "| Goal | Orbalis | | |",
+        "| Against the text floor and the peers | Orbalis | Goal | |",
         "|---|---|---|---|",
         f"| first paint ahead of every peer | {paint[2]:.1f} ms against "
         + ", ".join(f"{name} {p:.1f} ms" for (name, _, _), p in zip(columns[3:], paint[3:]))
-        + f" | | {_met(ahead)} |",
+        + f" | ahead of every peer | {_met(ahead)} |",
         f"| resident memory over the text floor | {over_text:+.0f} KiB "
         f"| ≤ {GOALS['rss_over_text_kib']:.0f} KiB (1 MB) | {_met(over_text <= GOALS['rss_over_text_kib'])} |",
         f"| idle CPU, frame alone, against the text floor | {cpu[2]:.3f} % against {cpu[1]:.3f} % "
