@@ -1,5 +1,8 @@
-# The two commands of the README, and a few helpers, over CMake.
+# The two commands of the README, and a few helpers, over CMake's presets
+# (CMakePresets.json). BUILD is the build folder, PRESET the configuration it
+# gets, CMAKE_ARGS anything more for cmake's first configure of that folder.
 BUILD     ?= build
+PRESET    ?= default
 JOBS      ?= $(shell nproc)
 CMAKE_ARGS ?=
 
@@ -11,7 +14,7 @@ deps:
 	@scripts/install-deps
 
 $(BUILD)/build.ninja:
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
+	cmake --preset $(PRESET) -B $(BUILD) $(CMAKE_ARGS)
 
 build: deps $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -21,13 +24,14 @@ run: build
 	cd data && ../$(BUILD)/orbalis
 
 test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # The whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize: deps
-	$(MAKE) test BUILD=build-sanitize CMAKE_ARGS="-DORBALIS_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug $(CMAKE_ARGS)"
+	$(MAKE) test BUILD=build-sanitize PRESET=sanitize CMAKE_ARGS="$(CMAKE_ARGS)"
 
-# Start-up, memory, idling and the reader against their floors: bench/RESULTS.md.
+# Start-up, memory, idling and the reader against their floors and the peers:
+# bench/RESULTS.md.
 bench: deps
 	bench/run
 
@@ -35,9 +39,8 @@ bench: deps
 # committed corpus as seeds; what it finds lands in build-fuzz/found-*/.
 FUZZ_SECONDS ?= 600
 fuzz: deps
-	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-	    -DORBALIS_FUZZ=ON -DBUILD_TESTING=OFF
-	cmake --build build-fuzz -j $(JOBS) --target fuzz_reader fuzz_numbertext
+	cmake --preset fuzz $(CMAKE_ARGS)
+	cmake --build --preset fuzz -j $(JOBS)
 	for target in reader numbertext; do \
 	    mkdir -p build-fuzz/found-$$target && \
 	    build-fuzz/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/$$target.dict \
@@ -46,9 +49,8 @@ fuzz: deps
 	done
 
 package: deps
-	cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF \
-	    -DORBALIS_DEBIAN_BUILD_FLAGS=ON
-	cmake --build build-package -j $(JOBS) --target package
+	cmake --preset package $(CMAKE_ARGS)
+	cmake --build --preset package -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-package build-bench build-fuzz

@@ -5,7 +5,9 @@ import os
 import platform
 import shutil
 
+# The peers' commands and the names they show (bench/install-peers installs them).
 PEERS = ("gperiodic", "gelemental", "kalzium")
+PEER_NAMES = {"gperiodic": "GPeriodic", "gelemental": "gElemental", "kalzium": "Kalzium"}
 
 
 def cpu_model():
@@ -27,5 +29,5 @@ def describe(qt_version):
 
 
 def peers():
-    """Other programs to compare with, where the system has them; none is ever installed."""
+    """The peers' paths where the system has them, else None."""
     return {name: shutil.which(name) for name in PEERS}

@@ -1,5 +1,6 @@
 """bench/RESULTS.md from one run's figures."""
 
+from machine import PEER_NAMES
 from stats import growth_exponent, median, ratio
 
 GOALS = {
@@ -9,6 +10,8 @@ GOALS = {
     "idle_frame_percent": 0.1,
     "idle_figures_percent": 0.05,
     "reader_ratio": 10.0,
+    # Against the text floor: no more memory than any Qt window that shows text.
+    "rss_over_text_kib": 1000.0,
 }
 
 
@@ -51,6 +54,54 @@ def startup_section(floor, program, text):
         f"| {ratio(rss_t, rss_f):.2f}x | {ratio(rss_p, rss_t):.2f}x |",
         "",
     ]
+
+
+def peers_section(floor, program, text, idle, peers):
+    """Orbalis beside each peer, from the same interleaved rounds."""
+    if not peers:
+        return []
+    columns = [("floor", floor, idle["floor"]), ("one-label Qt (text floor)", text, idle["text"]),
+               ("Orbalis", program, idle["frame"])]
+    columns += [(PEER_NAMES.get(name, name), runs["startup"], runs["idle"])
+                for name, runs in peers.items()]
+    paint_f = _column(floor, "paint_ms")
+    paint = [_column(startup, "paint_ms") for _, startup, _ in columns]
+    rss = [_column(startup, "rss_kib") for _, startup, _ in columns]
+    cpu = [_column(idling, "cpu_percent") for _, _, idling in columns]
+    rows = [
+        "## Against the peers",
+        "",
+        "The other periodic-table programs Debian ships (`bench/install-peers`), started in the "
+        "same rounds as the floors and Orbalis, one after another, and maximised by the window "
+        "manager as the floors and Orbalis maximise themselves (GPeriodic's window has a fixed "
+        "size). A peer's paint is seen at the floor's point, or four fifths across and down its "
+        "window where the window does not reach it, when the point takes the colour a "
+        "warm-up run of it settled on. Medians; idle CPU is measured as in the idle table below "
+        "(Orbalis: the frame alone).",
+        "",
+        "| Measure | " + " | ".join(name for name, _, _ in columns) + " |",
+        "|---" * (len(columns) + 1) + "|",
+        "| exec to first paint | " + " | ".join(f"{p:.1f} ms" for p in paint) + " |",
+        "| ratio to the floor | " + " | ".join(f"{ratio(p, paint_f):.2f}x" for p in paint) + " |",
+        "| resident memory after start | " + " | ".join(f"{r / 1024:.1f} MiB" for r in rss) + " |",
+        "| idle CPU, % of a core | " + " | ".join(f"{c:.3f} %" for c in cpu) + " |",
+        "",
+    ]
+    ahead = all(paint[2] < p for p in paint[3:])
+    over_text = rss[2] - rss[1]
+    rows += [
+        "| Against the text floor and the peers | Orbalis | Goal | |",
+        "|---|---|---|---|",
+        f"| first paint ahead of every peer | {paint[2]:.1f} ms against "
+        + ", ".join(f"{name} {p:.1f} ms" for (name, _, _), p in zip(columns[3:], paint[3:]))
+        + f" | ahead of every peer | {_met(ahead)} |",
+        f"| resident memory over the text floor | {over_text:+.0f} KiB "
+        f"| ≤ {GOALS['rss_over_text_kib']:.0f} KiB (1 MB) | {_met(over_text <= GOALS['rss_over_text_kib'])} |",
+        f"| idle CPU, frame alone, against the text floor | {cpu[2]:.3f} % against {cpu[1]:.3f} % "
+        f"| no dearer | {_met(cpu[2] <= cpu[1])} |",
+        "",
+    ]
+    return rows
 
 
 def figures_section(program):
@@ -139,7 +190,7 @@ def reader_section(reader, fill):
 
 
 def write(path, machine, peers, floor, program, text, idle, idle_seconds, reader, fill, findings,
-          extra_sections=()):
+          peer_runs=None, extra_sections=()):
     lines = [
         "# Benchmark results",
         "",
@@ -149,11 +200,15 @@ def write(path, machine, peers, floor, program, text, idle, idle_seconds, reader
         f"- Qt {machine['qt']}; a RelWithDebInfo build; Xvfb 1280x1024 with openbox",
         f"- {machine['date']}",
         "",
-        "Peers: " + "; ".join(f"{name} {'installed, not compared' if where else 'not installed'}"
-                              for name, where in peers.items()) + ".",
+        "Peers: " + "; ".join(
+            f"{PEER_NAMES.get(name, name)} "
+            + ("measured" if name in (peer_runs or {}) else
+               "installed, not measured" if where else "not installed")
+            for name, where in peers.items()) + ".",
         "",
     ]
     lines += startup_section(floor, program, text)
+    lines += peers_section(floor, program, text, idle, peer_runs or {})
     lines += figures_section(program)
     lines += idle_section(idle, idle_seconds)
     lines += reader_section(reader, fill)

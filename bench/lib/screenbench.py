@@ -25,16 +25,38 @@ class Target:
     path: str
     title: str
     colour: tuple
+    point: tuple = PAINT_POINT
 
 
 def start_painted(session, target, data_file):
     """Starts the program; returns it with the milliseconds from exec to paint."""
     # The point must not show the colour already, left by a window of the same
     # colour that has not quite gone: the paint would be seen before it happens.
-    session.screen.wait_until(PAINT_POINT, lambda colour: colour != target.colour, timeout=5.0)
+    session.screen.wait_until(target.point, lambda colour: colour != target.colour, timeout=5.0)
     started = session.start(target.path, data_file)
-    seen, _ = session.screen.wait_until(PAINT_POINT, lambda colour: colour == target.colour)
+    seen, _ = session.screen.wait_until(target.point, lambda colour: colour == target.colour)
     return started, 1000.0 * (seen - started.began)
+
+
+def peer_target(session, name, path, settle=3.0):
+    """A peer, whose colours are its own: a warm-up run finds its window and
+    takes the colour the paint point shows once it has settled, which later
+    runs wait for. The point is the floor's where the window covers it, else
+    one four fifths across and down the window."""
+    started = session.start(path)
+    try:
+        time.sleep(settle)
+        x, y, width, height = session.window_of(started)
+        inside_window = x <= PAINT_POINT[0] < x + width and y <= PAINT_POINT[1] < y + height
+        point = PAINT_POINT if inside_window else (x + width * 4 // 5, y + height * 4 // 5)
+        colour = session.screen.pixel(*point)
+    finally:
+        started.stop()
+    try:
+        session.screen.wait_until(point, lambda seen: seen != colour, timeout=5.0)
+    except TimeoutError:
+        raise RuntimeError(f"{name} shows at {point} the colour left once it has gone")
+    return Target(name, path, "", colour, point)
 
 
 def settled_rss(started, seconds=1.5):

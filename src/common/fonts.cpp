@@ -53,3 +53,10 @@ QFont toQFont(const FontSpec &design)
     font.setItalic(design.italic);
     return font;
 }
+
+void loadFontAhead(const FontSpec &design, const QString &text)
+{
+    // Measuring the text makes Qt find the face and load it into its font
+    // cache for the scripts the text is in; its glyphs are drawn when shown.
+    QFontMetricsF(toQFont(design)).horizontalAdvance(text);
+}

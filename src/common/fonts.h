@@ -31,3 +31,8 @@ void registerSubstitutes();
 }
 
 QFont toQFont(const FontSpec &design);
+
+// Finds and loads the face a design names for the scripts of `text`, so that a
+// window showing that text later finds the face in Qt's font cache instead of
+// asking fontconfig for it while the user waits.
+void loadFontAhead(const FontSpec &design, const QString &text);

@@ -11,6 +11,7 @@
 #include "trends/fconnect.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -23,6 +24,32 @@ namespace {
 // The restored geometry of the frame, in twips.
 constexpr TwipsRect restoredPlace{30, 1500, 11910, 6000};
 
+
+// Runs `then` once, after the first paint of `widget` has gone to the screen.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget *widget, std::function<void()> then)
+        : QObject(widget), m_then(std::move(then))
+    {
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                m_then();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
 
 // A figure cannot be resized, minimised or maximised: its window menu offers
 // only what it can do. Ctrl+F4 belongs to the frame alone, which closes the
@@ -74,6 +101,10 @@ Main::Main(TimeSource now, QWidget *parent)
     m_timer->setTimerType(Qt::PreciseTimer);
     connect(m_timer, &QTimer::timeout, this, &Main::tick);
     tick();
+
+    // Figure 1's faces are found and loaded the first time it opens, which made
+    // that opening the slowest; once the frame is on screen, they are loaded ahead.
+    new AfterFirstPaint(m_childArea->viewport(), &ftable::loadFontsAhead);
 }
 
 Main::~Main() = default;

@@ -56,6 +56,27 @@ ftable::ftable(QWidget *parent)
     m_keyClock.start();
 }
 
+void ftable::loadFontsAhead()
+{
+    QString symbols;
+    for (const ElementRecord &record : ElementCatalogue::records())
+        symbols += record.symbolText();
+    loadFontAhead(TableLayout::tileFont, symbols);
+    loadFontAhead(TableLayout::frame1Font, QStringLiteral("Orbalis"));
+    std::vector<LabelSpec> labels = TableLayout::staticLabels();
+    for (const LabelSpec &design : TableLayout::legend())
+        labels.push_back(design);
+    for (const LabelSpec &design :
+         {TableLayout::nrLabel(), TableLayout::symbolLabel(), TableLayout::massLabel(),
+          TableLayout::namnLabel(), TableLayout::stateLabel()})
+        labels.push_back(design);
+    for (const LabelSpec &design : labels)
+        loadFontAhead(design.font, design.text);
+    for (const ButtonSpec &design : {TableLayout::command1(), TableLayout::command2(),
+                                     TableLayout::command3(), TableLayout::command4()})
+        loadFontAhead(design.font, design.text);
+}
+
 ElementTile *ftable::tileOf(const ElementRecord &record) const
 {
     return m_tiles.at(indexOf(record));

@@ -27,6 +27,10 @@ public:
     // The element the info panel shows, or nullptr before the first selection.
     const ElementRecord *selectedRecord() const { return m_selected; }
 
+    // Loads the faces the figure shows, so that opening it the first time
+    // costs little more than opening it again.
+    static void loadFontsAhead();
+
 signals:
     // "General properties": the frame opens Figure 3.
     void generalPropertiesRequested();
