@@ -1,15 +1,12 @@
 #include "atoms/fconfig.h"
 #include "atoms/listreader.h"
 #include "common/failure.h"
-#include "common/fonts.h"
+
+#include "figurebench.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QListView>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -31,11 +28,9 @@ qint64 median(std::vector<qint64> times)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatformUnlessTold();
     QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    Fonts::registerSubstitutes();
+    setUpAsTheProgramDoes();
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
         std::fprintf(stderr, "usage: listfillbench DATAFILE [REPEAT]\n");
@@ -43,11 +38,8 @@ int main(int argc, char **argv)
     }
     const int repeat = arguments.size() > 2 ? std::max(1, arguments.at(2).toInt()) : 5;
     QTemporaryDir folder;
-    if (!folder.isValid() || !QFile::copy(arguments.at(1), folder.filePath(dataFileName()))) {
-        std::fprintf(stderr, "listfillbench: cannot copy %s\n", qPrintable(arguments.at(1)));
+    if (!enterFolderHolding(folder, arguments.at(1), "listfillbench"))
         return 1;
-    }
-    QDir::setCurrent(folder.path());
     try {
         std::vector<qint64> making;
         std::vector<qint64> reading;

@@ -1,16 +1,14 @@
 #include "atoms/fconfig.h"
 #include "atoms/listreader.h"
 #include "common/failure.h"
-#include "common/fonts.h"
 
 #include <QAbstractItemView>
+#include "figurebench.h"
+
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QScrollBar>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <fstream>
@@ -46,22 +44,17 @@ double millisecondsSince(QElapsedTimer &timer)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenPlatformUnlessTold();
     QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    Fonts::registerSubstitutes();
+    setUpAsTheProgramDoes();
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
         std::fprintf(stderr, "usage: longlinebench DATAFILE\n");
         return 2;
     }
     QTemporaryDir folder;
-    if (!folder.isValid() || !QFile::copy(arguments.at(1), folder.filePath(dataFileName()))) {
-        std::fprintf(stderr, "longlinebench: cannot copy %s\n", qPrintable(arguments.at(1)));
+    if (!enterFolderHolding(folder, arguments.at(1), "longlinebench"))
         return 1;
-    }
-    QDir::setCurrent(folder.path());
     // Qt's font system and the style start once, before anything is timed.
     {
         QWidget warm;

@@ -162,16 +162,21 @@ def focused_name(table):
     return None
 
 
-def keyboard_alone_selects_oxygen(session, arguments):
-    import accessible
-    run = Run(session, arguments)
-    session.key("F3")
-    app, table = figure(session, "Figure 1 - Orbalis")
+def tab_into_table(session, table):
+    """Tabs from wherever the focus is until the table's one stop, hydrogen, has it."""
     for _ in range(6):
         if focused_name(table) == "H":
             break
         session.key("Tab")
     wait_for(lambda: focused_name(table) == "H", 3, "Tab to reach hydrogen")
+
+
+def keyboard_alone_selects_oxygen(session, arguments):
+    import accessible
+    run = Run(session, arguments)
+    session.key("F3")
+    app, table = figure(session, "Figure 1 - Orbalis")
+    tab_into_table(session, table)
     for key, expected in (("Right", "He"), ("Left", "H"), ("Down", "Li")):
         session.key(key)
         wait_for(lambda: focused_name(table) == expected, 3, f"{key} to reach {expected}")
@@ -283,11 +288,7 @@ def typing_finds_iron(session, arguments):
     run = Run(session, arguments)
     session.key("F3")
     app, table = figure(session, "Figure 1 - Orbalis")
-    for _ in range(6):
-        if focused_name(table) == "H":
-            break
-        session.key("Tab")
-    wait_for(lambda: focused_name(table) == "H", 3, "Tab to reach hydrogen")
+    tab_into_table(session, table)
     session.key("f", "e")
     wait_for(lambda: focused_name(table) == "Fe", 3, f"f, e to reach iron (at {focused_name(table)})")
     run.exit_from_menu()

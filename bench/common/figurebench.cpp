@@ -1,0 +1,32 @@
+#include "figurebench.h"
+
+#include "atoms/listreader.h"
+#include "common/fonts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <cstdio>
+
+void useOffscreenPlatformUnlessTold()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+void setUpAsTheProgramDoes()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    Fonts::registerSubstitutes();
+}
+
+bool enterFolderHolding(const QTemporaryDir &folder, const QString &dataFile, const char *program)
+{
+    if (!folder.isValid() || !QFile::copy(dataFile, folder.filePath(dataFileName()))) {
+        std::fprintf(stderr, "%s: cannot copy %s\n", program, qPrintable(dataFile));
+        return false;
+    }
+    return QDir::setCurrent(folder.path());
+}
