@@ -35,8 +35,13 @@ class Run:
             shutil.copy(os.path.join(arguments.data, "econf.db"), self.folder)
         elif data_file is not None:
             data_file(self.folder)
+        # Data folders that do not exist, so an installed copy of the data file
+        # cannot stand in for the one a run leaves out.
+        nowhere = os.path.join(self.folder, "no-data-folders")
         self.process = session.start(arguments.program, self.folder,
-                                     {"LC_ALL": locale, "LANG": locale})
+                                     {"LC_ALL": locale, "LANG": locale,
+                                      "XDG_DATA_HOME": os.path.join(nowhere, "home"),
+                                      "XDG_DATA_DIRS": os.path.join(nowhere, "system")})
         self.window = session.find_window(FRAME)
         session.run(["xdotool", "windowactivate", "--sync", self.window], check=False)
 
