@@ -35,8 +35,13 @@ class Run:
             shutil.copy(os.path.join(arguments.data, "econf.db"), self.folder)
         elif data_file is not None:
             data_file(self.folder)
+        # The data folders name none that exists, so a copy of the data file
+        # installed on this machine never answers for a missing one.
+        no_data = self.folder + "-no-data-folders"
         self.process = session.start(arguments.program, self.folder,
-                                     {"LC_ALL": locale, "LANG": locale})
+                                     {"LC_ALL": locale, "LANG": locale,
+                                      "XDG_DATA_HOME": os.path.join(no_data, "home"),
+                                      "XDG_DATA_DIRS": os.path.join(no_data, "system")})
         self.window = session.find_window(FRAME)
         session.run(["xdotool", "windowactivate", "--sync", self.window], check=False)
 
@@ -220,8 +225,8 @@ def screen_reader_presses_oxygen_and_copies(session, arguments):
         # boron until its selection is heard, then oxygen.
         def boron_heard():
             accessible.press(boron)
-            listener.pump(0.3)
-            return listener.heard("object:state-changed:selected", "B", "push button", 1)
+            return listener.hears_within(0.3, "object:state-changed:selected", "B",
+                                         "push button", 1)
         wait_for(boron_heard, 10, "the selection of boron on the bus")
         listener.events.clear()
         accessible.press(oxygen)
