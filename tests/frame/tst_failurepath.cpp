@@ -3,13 +3,12 @@
 #include "frame/frame.h"
 #include "childprocess.h"
 #include "messageboxes.h"
+#include "workingfolder.h"
 
 #include <QAction>
-#include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <cstdio>
@@ -23,8 +22,7 @@ static const char *roleVariable = "ORBALIS_TEST_CHILD";
 static int runWindowChild(const QByteArray &role, int argc, char **argv)
 {
     QApplication application(argc, argv);
-    QTemporaryDir emptyFolder;
-    QDir::setCurrent(emptyFolder.path());
+    const WorkingFolder emptyFolder;
     Main frame;
     frame.show();
     printAndDismissMessageBoxes(application);
