@@ -1,6 +1,5 @@
-#include "atoms/listlineparser.h"
 #include "atoms/textencoding.h"
-#include "common/failure.h"
+#include "blockreading.h"
 #include "fuzzcheck.h"
 
 #include <QStringDecoder>
@@ -14,29 +13,6 @@
 // it must give the same lines or the same named failure, and no list line may
 // hold a line end. The encoding checked in blocks must agree with the whole.
 namespace {
-
-struct Outcome
-{
-    QStringList lines;
-    QString failure;
-};
-
-Outcome read(QByteArrayView file, qsizetype blockSize, const NumberSeparators &separators,
-             TextEncoding encoding)
-{
-    Outcome outcome;
-    try {
-        ListLineParser parser(QStringLiteral("econf.db"), separators,
-                              [&](const QString &line) { outcome.lines << line; });
-        parser.setEncoding(encoding);
-        for (qsizetype at = 0; at < file.size(); at += blockSize)
-            parser.feed(file.sliced(at, std::min(blockSize, file.size() - at)));
-        parser.finish();
-    } catch (const Failure &failure) {
-        outcome.failure = failure.message();
-    }
-    return outcome;
-}
 
 bool isNamedFailure(const QString &message)
 {
@@ -67,10 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FuzzCheck::require(qtDecoder.hasError() == (encoding == TextEncoding::Windows1252),
                        "the encoding check and Qt's decoder disagree on UTF-8");
 
-    const Outcome whole = read(file, std::max<qsizetype>(file.size(), 1), separators, encoding);
-    const Outcome pieces = read(file, blockSize, separators, encoding);
-    FuzzCheck::require(whole.lines == pieces.lines, "the block size changes the lines");
-    FuzzCheck::require(whole.failure == pieces.failure, "the block size changes the failure");
+    const ReadOutcome whole = readWhole(file, separators);
+    const QString difference = differenceBetween(whole, readInBlocks(file, blockSize, separators));
+    if (!difference.isEmpty())
+        FuzzCheck::require(false, qPrintable(QStringLiteral("the block size changes the reading: ") + difference));
     FuzzCheck::require(whole.failure.isEmpty() || isNamedFailure(whole.failure),
                        "a failure without its name and file");
     for (const QString &line : whole.lines)

@@ -54,7 +54,8 @@ int main(int argc, char **argv)
 
             qint64 lines = 0;
             timer.restart();
-            readListLines([&lines](const QString &) { ++lines; });
+            readDataFile(dataFileName(), [&lines](const QString &) { ++lines; },
+                         NumberSeparators::of(QLocale()));
             const qint64 read = timer.nsecsElapsed();
             if (round > 0) {
                 making.push_back(made);

@@ -137,6 +137,7 @@ void fconfig::fillList()
     // The lines are appended as they arrive to what becomes the list's model,
     // which the list takes whole once the file is read.
     ListLines lines;
-    readListLines([&lines](const QString &line) { lines.append(line); });
+    readDataFile(dataFileName(), [&lines](const QString &line) { lines.append(line); },
+                 NumberSeparators::of(QLocale()));
     m_list->setModel(new AtomListModel(std::move(lines), m_list));
 }

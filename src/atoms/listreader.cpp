@@ -186,19 +186,18 @@ void readListLines(const QString &fileName, const ListLineSink &onLine,
     readOpenFile(file.descriptor, fileName, onLine, separators);
 }
 
-void readListLines(const ListLineSink &onLine)
+void readDataFile(const QString &name, const ListLineSink &onLine,
+                  const NumberSeparators &separators)
 {
-    const NumberSeparators separators = NumberSeparators::of();
     OpenFile file;
-    if (openRegularFile(file, dataFileName(), true)) {
-        readOpenFile(file.descriptor, dataFileName(), onLine, separators);
+    if (openRegularFile(file, name, true)) {
+        readOpenFile(file.descriptor, name, onLine, separators);
         return;
     }
-    const QString installed =
-        QStandardPaths::locate(QStandardPaths::AppDataLocation, dataFileName());
+    const QString installed = QStandardPaths::locate(QStandardPaths::AppDataLocation, name);
     if (!installed.isEmpty() && openRegularFile(file, installed, true)) {
         readOpenFile(file.descriptor, installed, onLine, separators);
         return;
     }
-    throw FileNotFound(dataFileName(), QDir::currentPath(), installedDataFolders());
+    throw FileNotFound(name, QDir::currentPath(), installedDataFolders());
 }

@@ -24,9 +24,10 @@ QStringList installedDataFolders();
 // read, and nothing waits on a pipe or a device. A file that is valid UTF-8 is
 // read as UTF-8, any other as Windows-1252. Failures name the file as given.
 void readListLines(const QString &fileName, const ListLineSink &onLine,
-                   const NumberSeparators &separators = NumberSeparators::of());
+                   const NumberSeparators &separators);
 
-// The same under the user's number settings for "econf.db" in the working
-// folder, a teacher's own file, or when there is none there, for the installed
-// copy in the first of installedDataFolders() that holds one.
-void readListLines(const ListLineSink &onLine);
+// The same for the data file `name` (dataFileName()) in the working folder, a
+// teacher's own file, or when there is none there, for the installed copy in
+// the first of installedDataFolders() that holds one.
+void readDataFile(const QString &name, const ListLineSink &onLine,
+                  const NumberSeparators &separators);

@@ -12,7 +12,7 @@ struct NumberSeparators
     QString decimal;
     QString group; // empty: no grouping separator is accepted
 
-    static NumberSeparators of(const QLocale &locale = QLocale());
+    static NumberSeparators of(const QLocale &locale);
     // The catalogue's own form: decimal comma, no grouping.
     static NumberSeparators catalogue();
 };
@@ -26,9 +26,9 @@ struct NumberSeparators
 std::optional<double> readNumber(const QString &text, const NumberSeparators &separators);
 
 // As readNumber, but a text that is not a number is a TypeMismatch failure.
-double toNumber(const QString &text, const NumberSeparators &separators = NumberSeparators::of());
+double toNumber(const QString &text, const NumberSeparators &separators);
 
 // Number to text: at most 15 significant digits, no grouping, trailing zeros of
 // the fraction dropped, no separator for a whole value; an exponent form for
 // magnitudes of 1e15 and more or below 1e-4.
-QString toNumberText(double value, const NumberSeparators &separators = NumberSeparators::of());
+QString toNumberText(double value, const NumberSeparators &separators);

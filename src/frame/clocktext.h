@@ -5,8 +5,8 @@
 #include <QString>
 
 // The texts of the status strip's clock, in the user's regional formats.
-QString clockDateText(const QDate &date, const QLocale &locale = QLocale());
-QString clockTimeText(const QTime &time, const QLocale &locale = QLocale());
+QString clockDateText(const QDate &date, const QLocale &locale);
+QString clockTimeText(const QTime &time, const QLocale &locale);
 
 // The locale's long time format without its time-zone field.
 QString longTimeFormatWithoutZone(const QLocale &locale);

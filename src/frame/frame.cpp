@@ -205,8 +205,8 @@ void Main::showAbout()
 void Main::tick()
 {
     const QDateTime now = m_now();
-    m_statusStrip->dateLabel()->setText(clockDateText(now.date()));
-    m_statusStrip->timeLabel()->setText(clockTimeText(now.time()));
+    m_statusStrip->dateLabel()->setText(clockDateText(now.date(), QLocale()));
+    m_statusStrip->timeLabel()->setText(clockTimeText(now.time(), QLocale()));
     m_timer->start(millisecondsToNextTick(now.time()));
 }
 

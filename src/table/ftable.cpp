@@ -202,7 +202,7 @@ void ftable::selectElement(const ElementRecord &record)
 
 void ftable::addAtomicMass()
 {
-    m_sum->setText(sumAfterAdding(m_mass->text(), m_sum->text()));
+    m_sum->setText(sumAfterAdding(m_mass->text(), m_sum->text(), NumberSeparators::of(QLocale())));
     m_copySum->setEnabled(true);
 }
 

@@ -4,9 +4,9 @@
 #include "frame/frame.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
+#include "workingfolder.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,15 +17,14 @@
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStyleFactory>
-#include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 class tst_fconfig : public QObject
 {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void window();
     void headings_data();
@@ -43,18 +42,13 @@ private slots:
     void ctrlCCopiesTheLineBesideFigure1();
 
 private:
-    QString m_startDir;
-    std::unique_ptr<QTemporaryDir> m_work;
+    // Where the ink of one list row starts, scrolled to its far right end.
+    QList<int> inkAtFarEnd(const QByteArray &line);
+
+    std::optional<WorkingFolder> m_work;
 };
 
 namespace {
-
-void writeDataFile(const QByteArray &bytes)
-{
-    QFile file(QStringLiteral("econf.db"));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QStringList listLines(const fconfig &window)
 {
@@ -77,20 +71,13 @@ void tst_fconfig::initTestCase()
 {
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    m_startDir = QDir::currentPath();
-}
-
-void tst_fconfig::cleanupTestCase()
-{
-    QDir::setCurrent(m_startDir);
 }
 
 void tst_fconfig::init()
 {
-    m_work = std::make_unique<QTemporaryDir>();
+    m_work.emplace();
     QVERIFY(m_work->isValid());
-    QVERIFY(QDir::setCurrent(m_work->path()));
-    writeDataFile("\"a\",\"b\"\r\n");
+    QVERIFY(m_work->writeDataFile("\"a\",\"b\"\r\n"));
 }
 
 void tst_fconfig::window()
@@ -217,7 +204,7 @@ void tst_fconfig::columnsStandUnderHeadings()
     QByteArray marks(60, ' ');
     for (const auto &column : columns)
         marks[column.second] = 'X';
-    writeDataFile("\"" + marks + "\",\"\"\r\n");
+    QVERIFY(m_work->writeDataFile("\"" + marks + "\",\"\"\r\n"));
     fconfig window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -246,10 +233,10 @@ void tst_fconfig::columnsStandUnderHeadings()
     }
 }
 
-// Where the ink of one list row starts, scrolled to its far right end.
-static QList<int> inkAtFarEnd(const QByteArray &line)
+QList<int> tst_fconfig::inkAtFarEnd(const QByteArray &line)
 {
-    writeDataFile("\"" + line + "\",\"\"\r\n");
+    if (!m_work->writeDataFile("\"" + line + "\",\"\"\r\n"))
+        return {};
     fconfig window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
@@ -287,14 +274,14 @@ void tst_fconfig::longLineScrollsToItsEnd()
 
 void tst_fconfig::listKeepsFileOrder()
 {
-    writeDataFile("\"Zn\",\"\"\r\n\"Ag\",\"\"\r\n12,30\r\n\"Au\",\"  79\"\r\n");
+    QVERIFY(m_work->writeDataFile("\"Zn\",\"\"\r\n\"Ag\",\"\"\r\n12,30\r\n\"Au\",\"  79\"\r\n"));
     fconfig window;
     QCOMPARE(listLines(window), (QStringList{"Zn", "Ag", "42", "Au  79"}));
 }
 
 void tst_fconfig::emptyFileGivesEmptyList()
 {
-    writeDataFile("");
+    QVERIFY(m_work->writeDataFile(""));
     fconfig window;
     QCOMPARE(window.list()->model()->rowCount(), 0);
     QVERIFY(window.findChild<QLabel *>(QStringLiteral("Label6")));
@@ -310,7 +297,7 @@ void tst_fconfig::readsOncePerCreation()
     auto *window = qobject_cast<fconfig *>(first->widget());
     QCOMPARE(listLines(*window), QStringList{"ab"});
 
-    writeDataFile("\"c\",\"d\"\r\n\"e\",\"f\"\r\n");
+    QVERIFY(m_work->writeDataFile("\"c\",\"d\"\r\n\"e\",\"f\"\r\n"));
     frame.openConfig();
     QCOMPARE(frame.configWindow(), first);
     QCOMPARE(listLines(*window), QStringList{"ab"});
@@ -346,7 +333,7 @@ void tst_fconfig::missingFileLeavesTheConstructor()
 // line chosen in it, with both figures open in the frame.
 void tst_fconfig::ctrlCCopiesTheLineBesideFigure1()
 {
-    writeDataFile("\"c\",\"d\"\r\n\"e\",\"f\"\r\n");
+    QVERIFY(m_work->writeDataFile("\"c\",\"d\"\r\n\"e\",\"f\"\r\n"));
     Main frame;
     frame.show();
     frame.activateWindow();

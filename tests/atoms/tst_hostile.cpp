@@ -1,20 +1,18 @@
-#include "atoms/listlineparser.h"
 #include "atoms/listreader.h"
+#include "blockreading.h"
 #include "common/failure.h"
-
-#include "atoms/textencoding.h"
+#include "workingfolder.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -26,8 +24,6 @@ class tst_Hostile : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void hostileFile_data();
     void hostileFile();
@@ -37,8 +33,7 @@ private slots:
     void fileVanishesBetweenOpenings();
 
 private:
-    QString m_startDir;
-    std::unique_ptr<QTemporaryDir> m_work;
+    std::optional<WorkingFolder> m_work;
 };
 
 namespace {
@@ -83,23 +78,14 @@ private:
     std::thread m_thread;
 };
 
-struct Outcome
-{
-    QStringList lines;
-    QString failure;
-};
+const NumberSeparators swedish = NumberSeparators::of(QLocale(QStringLiteral("sv_SE")));
 
-Outcome readDataFile()
+// The data file of the working folder, read as the program reads it.
+ReadOutcome readWorkingFolderFile()
 {
-    Outcome outcome;
-    try {
-        readListLines(
-            QStringLiteral("econf.db"), [&](const QString &line) { outcome.lines << line; },
-            NumberSeparators::of(QLocale(QStringLiteral("sv_SE"))));
-    } catch (const Failure &failure) {
-        outcome.failure = failure.message();
-    }
-    return outcome;
+    return outcomeOf([](const ListLineSink &sink) {
+        readListLines(QStringLiteral("econf.db"), sink, swedish);
+    });
 }
 
 bool isNamedFailure(const QString &message)
@@ -109,13 +95,6 @@ bool isNamedFailure(const QString &message)
             return true;
     }
     return false;
-}
-
-void writeDataFile(const QByteArray &bytes)
-{
-    QFile file(QStringLiteral("econf.db"));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QByteArray randomBytes(quint32 seed, qsizetype size)
@@ -129,21 +108,10 @@ QByteArray randomBytes(quint32 seed, qsizetype size)
 
 }
 
-void tst_Hostile::initTestCase()
-{
-    m_startDir = QDir::currentPath();
-}
-
-void tst_Hostile::cleanupTestCase()
-{
-    QDir::setCurrent(m_startDir);
-}
-
 void tst_Hostile::init()
 {
-    m_work = std::make_unique<QTemporaryDir>();
+    m_work.emplace();
     QVERIFY(m_work->isValid());
-    QVERIFY(QDir::setCurrent(m_work->path()));
 }
 
 void tst_Hostile::hostileFile_data()
@@ -262,7 +230,7 @@ void tst_Hostile::hostileFile()
     QFETCH(QString, failure);
     const QByteArray name("econf.db");
     if (kind == u"file") {
-        writeDataFile(contents);
+        QVERIFY(m_work->writeDataFile(contents));
     } else if (kind == u"fifo") {
         QCOMPARE(::mkfifo(name.constData(), 0600), 0);
     } else if (kind == u"device") {
@@ -276,10 +244,10 @@ void tst_Hostile::hostileFile()
     } else if (kind == u"loop") {
         QCOMPARE(::symlink(name.constData(), name.constData()), 0);
     }
-    Outcome outcome;
+    ReadOutcome outcome;
     {
         const Watchdog watchdog(60, QByteArray("reading ") + QTest::currentDataTag());
-        outcome = readDataFile();
+        outcome = readWorkingFolderFile();
     }
     if (failure == u"any")
         QVERIFY2(outcome.failure.isEmpty() || isNamedFailure(outcome.failure),
@@ -303,39 +271,26 @@ void tst_Hostile::randomBytesReadAlikeInAnyBlocks()
 {
     for (quint32 seed = 2; seed < 10; ++seed) {
         const QByteArray bytes = randomBytes(seed, 64 << 10);
-        writeDataFile(bytes);
-        const Outcome whole = readDataFile();
-        Outcome pieces;
-        try {
-            ListLineParser parser(QStringLiteral("econf.db"),
-                                  NumberSeparators::of(QLocale(QStringLiteral("sv_SE"))),
-                                  [&](const QString &line) { pieces.lines << line; });
-            parser.setEncoding(encodingOf(bytes));
-            const qsizetype block = 7;
-            for (qsizetype at = 0; at < bytes.size(); at += block)
-                parser.feed(QByteArrayView(bytes).sliced(at, std::min(block, bytes.size() - at)));
-            parser.finish();
-        } catch (const Failure &failure) {
-            pieces.failure = failure.message();
-        }
-        QCOMPARE(pieces.lines, whole.lines);
-        QCOMPARE(pieces.failure, whole.failure);
+        QVERIFY(m_work->writeDataFile(bytes));
+        const QString difference =
+            differenceBetween(readWorkingFolderFile(), readInBlocks(bytes, 7, swedish));
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("seed %1: ").arg(seed) + difference));
     }
 }
 
 void tst_Hostile::unreadableFile()
 {
-    writeDataFile("a,b\r\n");
+    QVERIFY(m_work->writeDataFile("a,b\r\n"));
     QVERIFY(QFile::setPermissions(QStringLiteral("econf.db"), QFileDevice::WriteOwner));
     QFile probe(QStringLiteral("econf.db"));
     if (probe.open(QIODevice::ReadOnly))
         QSKIP("this user reads files whatever their permissions");
-    QVERIFY(readDataFile().failure.startsWith(QStringLiteral("Permission denied: econf.db")));
+    QVERIFY(readWorkingFolderFile().failure.startsWith(QStringLiteral("Permission denied: econf.db")));
 }
 
 void tst_Hostile::tooManyOpenFiles()
 {
-    writeDataFile("a,b\r\n");
+    QVERIFY(m_work->writeDataFile("a,b\r\n"));
     // The lowest free descriptor becomes the limit, so the next open fails.
     const int lowestFree = ::dup(0);
     QVERIFY(lowestFree >= 0);
@@ -349,7 +304,7 @@ void tst_Hostile::tooManyOpenFiles()
     // need descriptors of their own to check a call on it.
     std::exception_ptr caught;
     try {
-        readListLines(QStringLiteral("econf.db"), [](const QString &) {});
+        readListLines(QStringLiteral("econf.db"), [](const QString &) {}, swedish);
     } catch (...) {
         caught = std::current_exception();
     }
@@ -367,10 +322,10 @@ void tst_Hostile::tooManyOpenFiles()
 
 void tst_Hostile::fileVanishesBetweenOpenings()
 {
-    writeDataFile("a,b\r\n");
-    QCOMPARE(readDataFile().lines, QStringList{"ab"});
+    QVERIFY(m_work->writeDataFile("a,b\r\n"));
+    QCOMPARE(readWorkingFolderFile().lines, QStringList{"ab"});
     QVERIFY(QFile::remove(QStringLiteral("econf.db")));
-    const Outcome second = readDataFile();
+    const ReadOutcome second = readWorkingFolderFile();
     QVERIFY(second.lines.isEmpty());
     QVERIFY2(second.failure.startsWith(QStringLiteral("File not found: econf.db")),
              qPrintable(second.failure));

@@ -1,19 +1,17 @@
-#include "atoms/listlineparser.h"
 #include "atoms/listreader.h"
 #include "atoms/textencoding.h"
-#include "common/failure.h"
+#include "blockreading.h"
+#include "workingfolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 class tst_Reader : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
     void init();
     void readsDataFile_data();
     void readsDataFile();
@@ -24,49 +22,19 @@ private slots:
     void encodingOfTheWholeFile();
 
 private:
-    QString m_startDir;
-    std::unique_ptr<QTemporaryDir> m_work;
+    std::optional<WorkingFolder> m_work;
 };
 
 namespace {
 
 const QString fixtures = QStringLiteral(ORBALIS_TEST_DATA "/reader/");
 
-struct Outcome
-{
-    QStringList lines;
-    QString failure;
-};
-
-Outcome readAll(const std::function<void(const ListLineSink &)> &read)
-{
-    Outcome outcome;
-    try {
-        read([&](const QString &line) { outcome.lines << line; });
-    } catch (const Failure &failure) {
-        outcome.failure = failure.message();
-    }
-    return outcome;
-}
-
-}
-
-void tst_Reader::initTestCase()
-{
-    m_startDir = QDir::currentPath();
-    QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
-}
-
-void tst_Reader::cleanupTestCase()
-{
-    QDir::setCurrent(m_startDir);
 }
 
 void tst_Reader::init()
 {
-    m_work = std::make_unique<QTemporaryDir>();
+    m_work.emplace();
     QVERIFY(m_work->isValid());
-    QVERIFY(QDir::setCurrent(m_work->path()));
 }
 
 void tst_Reader::readsDataFile_data()
@@ -125,9 +93,10 @@ void tst_Reader::readsDataFile()
     else if (fixture != u"missing")
         QVERIFY(QFile::copy(fixtures + fixture, QStringLiteral("econf.db")));
 
-    QLocale::setDefault(QLocale(locale));
-    const Outcome outcome = readAll([](const ListLineSink &sink) { readListLines(sink); });
-    QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
+    const NumberSeparators separators = NumberSeparators::of(QLocale(locale));
+    const ReadOutcome outcome = outcomeOf([&](const ListLineSink &sink) {
+        readDataFile(dataFileName(), sink, separators);
+    });
 
     QCOMPARE(outcome.lines, lines);
     if (failure.isEmpty())
@@ -153,27 +122,21 @@ void tst_Reader::blockBoundariesChangeNothing()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     const NumberSeparators separators = NumberSeparators::of(QLocale(QStringLiteral("sv_SE")));
-    const auto readInBlocks = [&](qsizetype blockSize) {
-        return readAll([&](const ListLineSink &sink) {
-            ListLineParser parser(QStringLiteral("econf.db"), separators, sink);
-            parser.setEncoding(encodingOf(bytes));
-            for (qsizetype at = 0; at < bytes.size(); at += blockSize)
-                parser.feed(QByteArrayView(bytes).sliced(at, qMin(blockSize, bytes.size() - at)));
-            parser.finish();
-        });
-    };
-    const Outcome whole = readInBlocks(qMax<qsizetype>(bytes.size(), 1));
+    const ReadOutcome whole = readWhole(bytes, separators);
     for (qsizetype blockSize : {1, 2, 3, 5}) {
-        const Outcome pieces = readInBlocks(blockSize);
-        QCOMPARE(pieces.lines, whole.lines);
-        QCOMPARE(pieces.failure, whole.failure);
+        const QString difference =
+            differenceBetween(whole, readInBlocks(bytes, blockSize, separators));
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("blocks of %1: ").arg(blockSize) + difference));
     }
 }
 
 void tst_Reader::fileNameIsTheOneGiven()
 {
     const QString path = fixtures + QStringLiteral("three-fields.db");
-    const Outcome outcome = readAll([&](const ListLineSink &sink) { readListLines(path, sink); });
+    const ReadOutcome outcome = outcomeOf([&](const ListLineSink &sink) {
+        readListLines(path, sink, NumberSeparators::of(QLocale(QStringLiteral("sv_SE"))));
+    });
     QCOMPARE(outcome.lines, QStringList{"42"});
     QVERIFY2(outcome.failure.startsWith(QStringLiteral("Input past end of file: ") + path),
              qPrintable(outcome.failure));

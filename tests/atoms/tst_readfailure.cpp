@@ -1,13 +1,14 @@
 #include "frame/application.h"
 #include "frame/frame.h"
+#include "childprocess.h"
+#include "messageboxes.h"
+#include "workingfolder.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QListView>
 #include <QMdiSubWindow>
-#include <QMessageBox>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -27,15 +28,7 @@ static int runChild(int argc, char **argv)
     OrbalisApplication application(argc, argv);
     Main frame;
     frame.show();
-    auto *watcher = new QTimer(&application);
-    QObject::connect(watcher, &QTimer::timeout, [] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            std::printf("box: %s\n", qPrintable(QString(box->text()).replace('\n', ' ')));
-            std::fflush(stdout);
-            box->accept();
-        }
-    });
-    watcher->start(20);
+    printAndDismissMessageBoxes(application);
     // F5's command, from the event loop as a key press would give it; a window
     // that opens is reported and the program ends normally.
     QTimer::singleShot(0, &frame, [&frame] {
@@ -103,40 +96,31 @@ void tst_ReadFailure::failureIsNamedAndEndsTheProgram()
     QTemporaryDir dataHome;
     QTemporaryDir dataSystem;
     QVERIFY(work.isValid() && dataHome.isValid() && dataSystem.isValid());
-    const auto writeFile = [](const QString &path, const QByteArray &bytes) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(bytes), bytes.size());
-    };
     if (kind == u"directory")
         QVERIFY(QDir(work.path()).mkdir(QStringLiteral("econf.db")));
     else if (kind == u"fifo")
         QCOMPARE(::mkfifo(QFile::encodeName(work.filePath(QStringLiteral("econf.db"))), 0600), 0);
     else if (kind == u"file")
-        writeFile(work.filePath(QStringLiteral("econf.db")), contents);
+        QVERIFY(writeWholeFile(work.filePath(QStringLiteral("econf.db")), contents));
     if (!installed.isNull()) {
         QVERIFY(QDir(dataSystem.path()).mkdir(QStringLiteral("orbalis")));
-        writeFile(dataSystem.filePath(QStringLiteral("orbalis/econf.db")), installed);
+        QVERIFY(writeWholeFile(dataSystem.filePath(QStringLiteral("orbalis/econf.db")), installed));
     }
     message.replace(QStringLiteral("WORK"), QDir(work.path()).canonicalPath())
         .replace(QStringLiteral("HOME"), dataHome.path())
         .replace(QStringLiteral("SYSTEM"), dataSystem.path());
 
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
-    environment.insert(QStringLiteral("XDG_DATA_DIRS"), dataSystem.path());
-    child.setProcessEnvironment(environment);
-    child.setWorkingDirectory(work.path());
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {});
-    QVERIFY2(child.waitForFinished(30000), "the child did not end");
-    const QString output = QString::fromLocal8Bit(child.readAll());
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    ChildSetup setup;
+    setup.environment.insert(QString::fromLatin1(childVariable), QStringLiteral("1"));
+    setup.environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    setup.environment.insert(QStringLiteral("XDG_DATA_DIRS"), dataSystem.path());
+    setup.workingFolder = work.path();
+    const ChildRun run = runChild(setup);
+    const QString output = QString::fromLocal8Bit(run.output);
+    QVERIFY2(run.endedNormally(), run.summary().constData());
     QVERIFY2(output.contains(message), qPrintable(output));
     QCOMPARE(output.count(QStringLiteral("box: ")), exitCode == 0 ? 0 : 1);
-    QCOMPARE(child.exitCode(), exitCode);
+    QCOMPARE(run.exitCode, exitCode);
 }
 
 int main(int argc, char **argv)

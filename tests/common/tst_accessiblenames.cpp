@@ -1,11 +1,9 @@
 #include "atoms/fconfig.h"
 #include "table/ftable.h"
 #include "trends/fconnect.h"
+#include "workingfolder.h"
 
 #include <QAccessible>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -17,7 +15,6 @@ class tst_accessiblenames : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void named_data();
     void named();
     void decorationIsHidden_data();
@@ -29,8 +26,7 @@ private:
     QWidget *figure(const QString &which);
     void addFigures();
 
-    QString m_startDir;
-    QTemporaryDir m_work;
+    WorkingFolder m_work;
     std::unique_ptr<ftable> m_table;
     std::unique_ptr<fconfig> m_config;
     std::unique_ptr<fconnect> m_connect;
@@ -40,20 +36,10 @@ void tst_accessiblenames::initTestCase()
 {
     // Figure 2 reads its data file from the working folder.
     QVERIFY(m_work.isValid());
-    m_startDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_work.path()));
-    QFile file(QStringLiteral("econf.db"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("\"Hydrogen   H\",\"1\"\r\n");
-    file.close();
+    QVERIFY(m_work.writeDataFile("\"Hydrogen   H\",\"1\"\r\n"));
     m_table = std::make_unique<ftable>();
     m_config = std::make_unique<fconfig>();
     m_connect = std::make_unique<fconnect>();
-}
-
-void tst_accessiblenames::cleanupTestCase()
-{
-    QDir::setCurrent(m_startDir);
 }
 
 QWidget *tst_accessiblenames::figure(const QString &which)

@@ -21,7 +21,7 @@ private slots:
     void toNumberText();
     void toNumberTextUnusualValues();
     void roundTripKeeps15Digits();
-    void defaultsFollowTheDefaultLocale();
+    void separatorsOfQLocaleFollowTheDefault();
 };
 
 void tst_NumberText::localeSeparators_data()
@@ -212,12 +212,13 @@ void tst_NumberText::roundTripKeeps15Digits()
     }
 }
 
-void tst_NumberText::defaultsFollowTheDefaultLocale()
+// What a window hands in, NumberSeparators::of(QLocale()), follows the default locale.
+void tst_NumberText::separatorsOfQLocaleFollowTheDefault()
 {
     const QLocale before;
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
-    const double sum = toNumber(QStringLiteral("1.000,5")) + 1;
-    const QString text = ::toNumberText(sum);
+    const double sum = toNumber(QStringLiteral("1.000,5"), NumberSeparators::of(QLocale())) + 1;
+    const QString text = ::toNumberText(sum, NumberSeparators::of(QLocale()));
     QLocale::setDefault(before);
     QCOMPARE(text, QStringLiteral("1001,5"));
 }

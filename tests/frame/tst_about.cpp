@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -16,6 +17,7 @@ namespace {
 struct BoxSeen
 {
     bool shown = false;
+    bool timedOut = false; // the box did not show, or did not go, within the deadline
     QString objectName;
     QString title;
     QString text;
@@ -29,18 +31,35 @@ struct BoxSeen
     Qt::WindowFlags frameButtons;
 };
 
-// As soon as a modal message box is up, records it into `seen` and dismisses it
-// with `dismiss`, so the test never blocks on it.
-void whenBoxShows(BoxSeen &seen, std::function<void(QMessageBox *)> dismiss)
+// Long enough to mean a hang: the box shows and goes in milliseconds.
+constexpr int boxDeadlineMs = 20000;
+
+// Polls until a modal message box is up, records it into `seen` and dismisses
+// it with `dismiss`, then polls until it has gone. Past the deadline it marks
+// `seen` timed out and closes whatever modal window is up, so the test fails
+// instead of blocking. The poll stops when the returned timer goes.
+std::unique_ptr<QTimer> whenBoxShows(BoxSeen &seen, std::function<void(QMessageBox *)> dismiss)
 {
-    auto *poll = new QTimer;
+    auto poll = std::make_unique<QTimer>();
     poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, &seen, dismiss] {
+    QObject::connect(poll.get(), &QTimer::timeout,
+                     [timer = poll.get(), &seen, dismiss, deadline = QDeadlineTimer(boxDeadlineMs)] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        const bool up = box && box->isVisible();
+        if (deadline.hasExpired()) {
+            timer->stop();
+            seen.timedOut = true;
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
             return;
-        poll->stop();
-        poll->deleteLater();
+        }
+        if (seen.shown) {
+            if (!up)
+                timer->stop();
+            return;
+        }
+        if (!up)
+            return;
         seen.shown = true;
         seen.objectName = box->objectName();
         seen.title = box->windowTitle();
@@ -64,6 +83,7 @@ void whenBoxShows(BoxSeen &seen, std::function<void(QMessageBox *)> dismiss)
         dismiss(box);
     });
     poll->start();
+    return poll;
 }
 
 }
@@ -139,10 +159,11 @@ private slots:
     {
         QFETCH(std::function<void(QMessageBox *)>, dismiss);
         BoxSeen seen;
-        whenBoxShows(seen, dismiss);
+        const auto watch = whenBoxShows(seen, dismiss);
         showAboutMessage(nullptr);
 
         QVERIFY(seen.shown);
+        QVERIFY(!seen.timedOut);
         QCOMPARE(seen.objectName, QStringLiteral("aboutMessage"));
         QCOMPARE(seen.title, QStringLiteral("About Orbalis..."));
         QCOMPARE(seen.text, aboutLines().join(QLatin1Char('\n')));
@@ -169,10 +190,12 @@ private slots:
         QVERIFY(figure->isActiveWindow());
 
         BoxSeen seen;
-        whenBoxShows(seen, [](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
+        const auto watch =
+            whenBoxShows(seen, [](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
         QTest::keyClick(figure->widget(), Qt::Key_F12);
 
         QVERIFY(seen.shown);
+        QVERIFY(!seen.timedOut);
         QCOMPARE(seen.title, QStringLiteral("About Orbalis..."));
         QCOMPARE(seen.parent, &frame);
     }

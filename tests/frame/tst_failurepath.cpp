@@ -1,15 +1,14 @@
 #include "common/failure.h"
 #include "frame/application.h"
 #include "frame/frame.h"
+#include "childprocess.h"
+#include "messageboxes.h"
+#include "workingfolder.h"
 
 #include <QAction>
-#include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QMessageBox>
-#include <QProcess>
 #include <QTimer>
 #include <QtTest>
 #include <cstdio>
@@ -18,31 +17,15 @@
 // program again as a child that plays the part of the real program.
 static const char *roleVariable = "ORBALIS_TEST_CHILD";
 
-// Writes the text of any modal box to standard output and dismisses it, as a
-// user reading it would.
-static void dismissMessageBoxes(QApplication &application)
-{
-    auto *watcher = new QTimer(&application);
-    QObject::connect(watcher, &QTimer::timeout, [] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            std::printf("box: %s\n", qPrintable(box->text()));
-            std::fflush(stdout);
-            box->accept();
-        }
-    });
-    watcher->start(20);
-}
-
 // A plain QApplication has no backstop: a failure escaping a window's slot
 // into Qt would end that child by std::terminate, not with the message.
 static int runWindowChild(const QByteArray &role, int argc, char **argv)
 {
     QApplication application(argc, argv);
-    QTemporaryDir emptyFolder;
-    QDir::setCurrent(emptyFolder.path());
+    const WorkingFolder emptyFolder;
     Main frame;
     frame.show();
-    dismissMessageBoxes(application);
+    printAndDismissMessageBoxes(application);
     QTimer::singleShot(0, [&] {
         if (role == "window-adder") {
             frame.openTable();
@@ -63,7 +46,7 @@ static int runChild(const QByteArray &role, int argc, char **argv)
     OrbalisApplication application(argc, argv);
     Main frame;
     frame.show();
-    dismissMessageBoxes(application);
+    printAndDismissMessageBoxes(application);
     if (role == "failure") {
         QTimer::singleShot(0, [] { throw TypeMismatch(QStringLiteral("abc"), "econf.db"); });
     } else if (role == "exit") {
@@ -87,20 +70,15 @@ class FailurePathTest : public QObject
         QString output;
     };
 
-    Outcome runAsChild(const QByteArray &role)
+    // A child that did not end by itself has exit code -1 and says so.
+    static Outcome runAsChild(const QByteArray &role)
     {
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(roleVariable, role);
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {});
-        if (!child.waitForFinished(30000)) {
-            child.kill();
-            return {-1, QStringLiteral("child did not end")};
-        }
-        return {child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -2,
-                QString::fromLocal8Bit(child.readAll())};
+        ChildSetup setup;
+        setup.environment.insert(QString::fromLatin1(roleVariable), QString::fromLatin1(role));
+        const ChildRun run = runChild(setup);
+        if (!run.endedNormally())
+            return {-1, QString::fromLocal8Bit(run.summary())};
+        return {run.exitCode, QString::fromLocal8Bit(run.output)};
     }
 
 private slots:

@@ -1,4 +1,5 @@
-#include <QProcess>
+#include "childprocess.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,23 +36,21 @@ void tst_NoDisplay::endsWithOneLine()
     QFETCH(QString, line);
     QTemporaryDir work;
     QVERIFY(work.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    ChildSetup setup;
+    setup.program = QStringLiteral(ORBALIS_PROGRAM);
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(QString::fromLatin1(name));
+        setup.environment.remove(QString::fromLatin1(name));
     if (platform != u"unset")
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        setup.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
     if (display != u"unset")
-        environment.insert(QStringLiteral("DISPLAY"), display);
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setWorkingDirectory(work.path());
-    program.start(QStringLiteral(ORBALIS_PROGRAM), {});
-    QVERIFY2(program.waitForFinished(30000), "the program did not end");
-    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 1);
-    QCOMPARE(errors, line + u'\n');
-    QCOMPARE(program.readAllStandardOutput(), QByteArray());
+        setup.environment.insert(QStringLiteral("DISPLAY"), display);
+    setup.workingFolder = work.path();
+    setup.mergeErrors = false;
+    const ChildRun run = runChild(setup);
+    QVERIFY2(run.endedNormally(), run.summary().constData());
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(QString::fromLocal8Bit(run.errors), line + u'\n');
+    QCOMPARE(run.output, QByteArray());
     QCOMPARE(QDir(work.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 

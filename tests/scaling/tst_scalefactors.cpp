@@ -5,13 +5,14 @@
 #include "table/elementtile.h"
 #include "table/ftable.h"
 #include "trends/fconnect.h"
+#include "childprocess.h"
+#include "workingfolder.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMdiSubWindow>
 #include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -177,8 +178,7 @@ private:
                              const QString &what);
     void checkSlantedStroke(const QImage &image, QPoint tip, QPoint end, const QString &what);
 
-    QString m_startFolder;
-    std::optional<QTemporaryDir> m_work;
+    std::optional<WorkingFolder> m_work;
     Main *m_frame = nullptr;
 };
 
@@ -189,17 +189,14 @@ void ScaledWindows::initTestCase()
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
     // Figure 2 reads the shipped data file from the working folder.
-    m_startFolder = QDir::currentPath();
     m_work.emplace();
     QVERIFY(m_work->isValid());
-    QVERIFY(QFile::copy(QStringLiteral(ORBALIS_SOURCE_DIR "/data/econf.db"),
-                        m_work->filePath(QStringLiteral("econf.db"))));
-    QDir::setCurrent(m_work->path());
+    QVERIFY(m_work->copyShippedDataFile());
 }
 
 void ScaledWindows::cleanupTestCase()
 {
-    QDir::setCurrent(m_startFolder);
+    m_work.reset();
 }
 
 void ScaledWindows::init()
@@ -711,29 +708,25 @@ void tst_scalefactors::everyWindow()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     // A screen large enough for the frame and a figure at twice the size.
-    QFile screens(folder.filePath(QStringLiteral("screens.json")));
-    QVERIFY(screens.open(QIODevice::WriteOnly));
-    screens.write(R"({"screens": [{"name": "scaled", "x": 0, "y": 0, "width": 2600, "height": 1900,
-                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    screens.close();
+    const QString screens = folder.filePath(QStringLiteral("screens.json"));
+    QVERIFY(writeWholeFile(screens, R"({"screens": [{"name": "scaled", "x": 0, "y": 0, "width": 2600, "height": 1900,
+                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})"));
 
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), factor);
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                       QStringLiteral("offscreen:configfile=") + screens.fileName());
-    child.setProcessEnvironment(environment);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(childOption)});
-    QVERIFY2(child.waitForFinished(100000), "the child did not finish");
+    ChildSetup setup;
+    setup.arguments = QStringList{QString::fromLatin1(childOption)};
+    setup.environment.insert(QStringLiteral("QT_SCALE_FACTOR"), factor);
+    setup.environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                             QStringLiteral("offscreen:configfile=") + screens);
+    setup.deadlineMs = 100000;
+    const ChildRun run = runChild(setup);
     // The child's whole report, then its failures alone as the message.
-    const QByteArray output = child.readAll();
-    std::fwrite(output.constData(), 1, std::size_t(output.size()), stdout);
+    std::fwrite(run.output.constData(), 1, std::size_t(run.output.size()), stdout);
+    QVERIFY2(run.endedNormally(), run.summary().split('\n').constFirst().constData());
     QByteArrayList failures;
-    for (const QByteArray &line : output.split('\n'))
+    for (const QByteArray &line : run.output.split('\n'))
         if (line.startsWith("FAIL!"))
             failures << line.mid(line.indexOf("ScaledWindows::"), 200);
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
+    QVERIFY2(run.exitCode == 0,
              failures.isEmpty() ? "the child failed" : failures.join('\n').constData());
 }
 

@@ -94,20 +94,25 @@ class Listener:
         self.events.append((event.type, source.name if source else None,
                             source.getRoleName() if source else None, event.detail1))
 
-    def pump(self, seconds=0.0):
-        deadline = time.monotonic() + seconds
-        while True:
-            while self.context.iteration(False):
-                pass
-            if time.monotonic() >= deadline:
-                return
-            time.sleep(0.02)
+    def pump(self):
+        """Takes the events that have arrived, without waiting for more."""
+        while self.context.iteration(False):
+            pass
 
     def heard(self, event_type, name, role, detail=None):
         self.pump()
         return any(kind == event_type and source == name and source_role == role
                    and (detail is None or detail1 == detail)
                    for kind, source, source_role, detail1 in self.events)
+
+    def hears_within(self, seconds, event_type, name, role, detail=None):
+        """Whether the event arrives before the deadline, looked for as events come."""
+        deadline = time.monotonic() + seconds
+        while not self.heard(event_type, name, role, detail):
+            if time.monotonic() >= deadline:
+                return False
+            time.sleep(0.02)
+        return True
 
     def close(self):
         for event_type in self.event_types:

@@ -230,8 +230,8 @@ def screen_reader_presses_oxygen_and_copies(session, arguments):
         # boron until its selection is heard, then oxygen.
         def boron_heard():
             accessible.press(boron)
-            listener.pump(0.3)
-            return listener.heard("object:state-changed:selected", "B", "push button", 1)
+            return listener.hears_within(0.3, "object:state-changed:selected", "B",
+                                         "push button", 1)
         wait_for(boron_heard, 10, "the selection of boron on the bus")
         listener.events.clear()
         accessible.press(oxygen)

@@ -69,7 +69,16 @@ class XSession:
             self.processes.append(subprocess.Popen(
                 [launcher, "--launch-immediately"], env=self.env,
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-            time.sleep(0.3)
+            wait_for(self._accessibility_bus_up, what="the accessibility bus")
+
+    def _accessibility_bus_up(self):
+        """Whether the launcher owns its name on the session bus; asked without
+        starting the service, so that no second launcher is activated."""
+        reply = self.run(["dbus-send", "--session", "--print-reply",
+                          "--dest=org.freedesktop.DBus", "/org/freedesktop/DBus",
+                          "org.freedesktop.DBus.NameHasOwner", "string:org.a11y.Bus"],
+                         check=False)
+        return reply is not None and "boolean true" in reply
 
     def __exit__(self, *exc):
         for process in reversed(self.processes):

@@ -4,6 +4,7 @@
 #include "frame/frame.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
+#include "workingfolder.h"
 
 #include <QAction>
 #include <QDir>
@@ -13,7 +14,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QPixmapCache>
 #include <functional>
@@ -31,7 +31,7 @@ private slots:
     void figureComesAndGoesWithoutGrowing();
 
 private:
-    QTemporaryDir m_folder;
+    WorkingFolder m_folder;
 };
 
 namespace {
@@ -138,10 +138,7 @@ void tst_soak::initTestCase()
     // up again. Without the cache the program's own memory shows alone.
     QPixmapCache::setCacheLimit(0);
     QVERIFY(m_folder.isValid());
-    const QString shipped = QStringLiteral(ORBALIS_SOURCE_DIR "/data/econf.db");
-    QVERIFY2(QFile::copy(shipped, m_folder.filePath(QStringLiteral("econf.db"))),
-             qPrintable(shipped));
-    QVERIFY(QDir::setCurrent(m_folder.path()));
+    QVERIFY(m_folder.copyShippedDataFile());
 }
 
 void tst_soak::figureComesAndGoesWithoutGrowing_data()

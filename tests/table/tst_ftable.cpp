@@ -2,6 +2,7 @@
 #include "elements/elementtexts.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
+#include "expectedlook.h"
 #include "table/tablelayout.h"
 
 #include <QAccessible>
@@ -9,19 +10,9 @@
 #include <QLineEdit>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(Rgb)
+using namespace ExpectedLook;
 
 namespace {
-
-constexpr Rgb metal{224, 224, 224};
-constexpr Rgb metalloid{192, 192, 255};
-constexpr Rgb nonmetal{255, 192, 128};
-constexpr Rgb grey{192, 192, 192};
-
-QRect pixels(int left, int top, int width, int height)
-{
-    return TwipsRect{left, top, width, height}.toPixels();
-}
 
 QLabel *labelAt(const QWidget &window, const QString &text, const QRect &geometry)
 {

@@ -181,7 +181,9 @@ void tst_tableaccess::contextMenus()
     const QPoint at = under == QLatin1String("Shape1") ? QPoint(3, 3) : target->rect().center();
 
     QStringList offered;
-    QTimer::singleShot(0, this, [&offered] {
+    bool looked = false;
+    QTimer::singleShot(0, this, [&offered, &looked] {
+        looked = true;
         if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
             for (QAction *action : menu->actions())
                 if (action->isEnabled())
@@ -194,7 +196,8 @@ void tst_tableaccess::contextMenus()
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QTest::mouseClick(m_window->windowHandle(), Qt::RightButton, {},
                       target->mapTo(m_window, at));
-    QTest::qWait(0);
+    // The menu is looked at once the event loop runs, whether or not it opened.
+    QTRY_VERIFY_WITH_TIMEOUT(looked, 10000);
     QTEST(offered, "offered");
     const QString copied = QGuiApplication::clipboard()->text();
     if (offered == QStringList{"copyElement"})

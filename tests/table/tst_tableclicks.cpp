@@ -1,27 +1,14 @@
 #include "common/controls.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
+#include "expectedlook.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(Rgb)
-
-namespace {
-
-constexpr Rgb metal{224, 224, 224};
-constexpr Rgb metalloid{192, 192, 255};
-constexpr Rgb nonmetal{255, 192, 128};
-constexpr Rgb grey{192, 192, 192};
-
-QRect pixels(int left, int top, int width, int height)
-{
-    return TwipsRect{left, top, width, height}.toPixels();
-}
-
-}
+using namespace ExpectedLook;
 
 // The info panel before and after a tile is clicked, and the button that asks
 // the frame for Figure 3.
