@@ -16,21 +16,21 @@
 namespace {
 
 constexpr TwipsRect frame1Place{105, 105, 9990, 6735};
-constexpr FontSpec frame1Font{Fonts::timesNewRoman, 18, true, false};
+constexpr FontDesign frame1Font{Fonts::timesNewRoman, 18, true, false};
 constexpr TwipsRect shape1Place{210, 420, 9570, 5265};
 constexpr Rgb headingBackground{192, 192, 255};
-constexpr FontSpec headingFont{Fonts::arial, 9.75, true, false};
+constexpr FontDesign headingFont{Fonts::arial, 9.75, true, false};
 constexpr TwipsRect list1Place{210, 1365, 9570, 4335};
-constexpr FontSpec list1Font{Fonts::fixedsys, 9, false, false};
+constexpr FontDesign list1Font{Fonts::fixedsys, 9, false, false};
 constexpr Rgb list1Background{224, 224, 224};
 // Where the first character cell starts, from the list's left edge: with cells
 // of 8 pixels, columns 0, 10, 19, 28, 40 and 51 then stand within 3 pixels of
 // the six headings.
 constexpr int list1TextOriginPixels = 9;
-constexpr FontSpec command1Font{Fonts::msSansSerif, 8.25, true, false};
+constexpr FontDesign command1Font{Fonts::msSansSerif, 8.25, true, false};
 constexpr TwipsRect command1Place{420, 5985, 1275, 435};
 
-struct HeadingSpec
+struct HeadingDesign
 {
     const char *name;
     const char *text;
@@ -38,7 +38,7 @@ struct HeadingSpec
 };
 
 // All end on the bottom edge 1275; the taller ones wrap and grow upwards.
-constexpr std::array<HeadingSpec, 6> headings{{
+constexpr std::array<HeadingDesign, 6> headings{{
     {"Label1", "Element:", {315, 945, 855, 330}},
     {"Label2", "Symbol:", {1575, 945, 855, 330}},
     {"Label3", "Atomic number:", {2625, 735, 855, 540}},
@@ -47,7 +47,7 @@ constexpr std::array<HeadingSpec, 6> headings{{
     {"Label6", "Electron configuration:", {6510, 945, 2325, 330}},
 }};
 
-struct RuleSpec
+struct RuleDesign
 {
     const char *name;
     int x;
@@ -55,7 +55,7 @@ struct RuleSpec
 };
 
 constexpr int rulesTop = 420;
-constexpr std::array<RuleSpec, 5> rules{{
+constexpr std::array<RuleDesign, 5> rules{{
     {"Line1", 1470, 1365},
     {"Line2", 2520, 1365},
     {"Line3", 3570, 1470},
@@ -95,7 +95,7 @@ fconfig::fconfig(QWidget *parent)
     markAsDecoration(addShape(m_frame, "Shape1", shape1Place, headingBackground));
     createHeadings();
     createList();
-    ButtonSpec close{"Command1", QStringLiteral("Close"), command1Place, command1Font};
+    ButtonDesign close{"Command1", QStringLiteral("Close"), command1Place, command1Font};
     connect(addButton(m_frame, close), &QPushButton::clicked, this, &FigureWindow::closeFigure);
 
     fillList();
@@ -103,8 +103,8 @@ fconfig::fconfig(QWidget *parent)
 
 void fconfig::createHeadings()
 {
-    for (const HeadingSpec &heading : headings) {
-        LabelSpec label;
+    for (const HeadingDesign &heading : headings) {
+        LabelDesign label;
         label.name = heading.name;
         label.text = QString::fromUtf8(heading.text);
         label.place = heading.place;
@@ -113,7 +113,7 @@ void fconfig::createHeadings()
         label.wordWrap = heading.place.height > headings.front().place.height;
         addLabel(m_frame, label);
     }
-    for (const RuleSpec &rule : rules)
+    for (const RuleDesign &rule : rules)
         addLine(m_frame, rule.name, {{{rule.x, rulesTop}, {rule.x, rule.bottom}}});
 }
 

@@ -41,7 +41,7 @@ std::optional<Rgb> backgroundOf(const QWidget *widget)
                std::uint8_t(colour.blue())};
 }
 
-QLabel *addLabel(QWidget *parent, const LabelSpec &design)
+QLabel *addLabel(QWidget *parent, const LabelDesign &design)
 {
     QLabel *label = design.border ? new BorderedLabel(parent) : new QLabel(parent);
     setUpLabel(label, design);
@@ -64,7 +64,7 @@ void BorderedLabel::paintEvent(QPaintEvent *)
     drawBorder(this, painter);
 }
 
-void setUpLabel(QLabel *label, const LabelSpec &design)
+void setUpLabel(QLabel *label, const LabelDesign &design)
 {
     label->setText(design.text);
     label->setObjectName(QString::fromUtf8(design.name));
@@ -96,7 +96,7 @@ void setUpLabel(QLabel *label, const LabelSpec &design)
     }
 }
 
-QPushButton *addButton(QWidget *parent, const ButtonSpec &design)
+QPushButton *addButton(QWidget *parent, const ButtonDesign &design)
 {
     auto *button = new QPushButton(design.text, parent);
     button->setObjectName(QString::fromUtf8(design.name));

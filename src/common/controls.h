@@ -29,12 +29,12 @@ void setBackground(QWidget *widget, Rgb colour);
 void setTextColour(QWidget *widget, Rgb colour);
 std::optional<Rgb> backgroundOf(const QWidget *widget);
 
-struct LabelSpec
+struct LabelDesign
 {
     const char *name = "";
     QString text;
     TwipsRect place;
-    FontSpec font = Fonts::defaultFont;
+    FontDesign font = Fonts::defaultFont;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
     std::optional<Rgb> background;
     bool border = false;
@@ -45,10 +45,10 @@ struct LabelSpec
     QString accessibleName;
 };
 
-QLabel *addLabel(QWidget *parent, const LabelSpec &design);
+QLabel *addLabel(QWidget *parent, const LabelDesign &design);
 
 // As addLabel, for a label made elsewhere, such as one of a QLabel subclass.
-void setUpLabel(QLabel *label, const LabelSpec &design);
+void setUpLabel(QLabel *label, const LabelDesign &design);
 
 // A label's single-line border on whole device pixels, which QFrame's own
 // drawing misses at fractional scale factors (see DevicePixels). A right or
@@ -66,15 +66,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-struct ButtonSpec
+struct ButtonDesign
 {
     const char *name = "";
     QString text;
     TwipsRect place;
-    FontSpec font = Fonts::defaultFont;
+    FontDesign font = Fonts::defaultFont;
 };
 
-QPushButton *addButton(QWidget *parent, const ButtonSpec &design);
+QPushButton *addButton(QWidget *parent, const ButtonDesign &design);
 
 // A straight line between two points in twips, as wide as asked in pixels, in
 // the default line colour (black).

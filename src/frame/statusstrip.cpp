@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr FontSpec boldSans{Fonts::msSansSerif, 8.25, true, false};
+constexpr FontDesign boldSans{Fonts::msSansSerif, 8.25, true, false};
 
 // Some boxes are wider than designed, since the substitute face is wider than
 // the original, and hold the widest date and time of the regional settings
@@ -15,7 +15,7 @@ constexpr FontSpec boldSans{Fonts::msSansSerif, 8.25, true, false};
 // "10時00分00秒" and "12:58:58 PM" with 2 pixels to spare. The date and the
 // time keep to the left of their boxes even when written right to left.
 constexpr Qt::Alignment leftAbsolute = Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop;
-const LabelSpec labels[] = {
+const LabelDesign labels[] = {
     {"Label2", QStringLiteral("the Orbalis authors, Dec 2026"), {6525, 0, 2520, 225}, boldSans},
     {"Label5", QStringLiteral("Date:"), {9345, 0, 435, 225}, boldSans},
     {"Label3", QString(), {9810, 0, 1020, 225}, Fonts::defaultFont, leftAbsolute},
@@ -30,7 +30,7 @@ StatusStrip::StatusStrip(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Picture1"));
     setFixedHeight(twipsToPixels(heightTwips));
     setBackground(this, Colours::panelGrey);
-    for (const LabelSpec &design : labels)
+    for (const LabelDesign &design : labels)
         addLabel(this, design);
     addLine(this, "Line3", {{{9240, 0}, {9240, 315}}});
     m_date = findChild<QLabel *>(QStringLiteral("Label3"));

@@ -75,9 +75,9 @@ void ftable::createTiles()
 
 void ftable::createLabels()
 {
-    for (const LabelSpec &design : TableLayout::staticLabels())
+    for (const LabelDesign &design : TableLayout::staticLabels())
         addLabel(m_frame, design);
-    for (const LabelSpec &design : TableLayout::legend())
+    for (const LabelDesign &design : TableLayout::legend())
         addLabel(m_frame, design);
 }
 

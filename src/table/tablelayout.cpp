@@ -6,18 +6,18 @@ namespace TableLayout {
 
 namespace {
 
-constexpr FontSpec arial12{Fonts::arial, 12, true, false};
-constexpr FontSpec arial975{Fonts::arial, 9.75, true, false};
-constexpr FontSpec times975{Fonts::timesNewRoman, 9.75, true, false};
-constexpr FontSpec times975Italic{Fonts::timesNewRoman, 9.75, true, true};
-constexpr FontSpec times12{Fonts::timesNewRoman, 12, true, false};
-constexpr FontSpec times24{Fonts::timesNewRoman, 24, true, false};
+constexpr FontDesign arial12{Fonts::arial, 12, true, false};
+constexpr FontDesign arial975{Fonts::arial, 9.75, true, false};
+constexpr FontDesign times975{Fonts::timesNewRoman, 9.75, true, false};
+constexpr FontDesign times975Italic{Fonts::timesNewRoman, 9.75, true, true};
+constexpr FontDesign times12{Fonts::timesNewRoman, 12, true, false};
+constexpr FontDesign times24{Fonts::timesNewRoman, 24, true, false};
 
 // The group numerals grow to fit their text: the substitute face is a few
 // pixels wider than the boxes drawn for the original.
-LabelSpec numeral(const char *name, const char *text, TwipsRect place)
+LabelDesign numeral(const char *name, const char *text, TwipsRect place)
 {
-    LabelSpec design{name, QString::fromLatin1(text), place, times975};
+    LabelDesign design{name, QString::fromLatin1(text), place, times975};
     design.sizedToText = true;
     return design;
 }
@@ -48,7 +48,7 @@ const char *tileName(const ElementRecord &record)
     return record.symbol;
 }
 
-std::vector<LabelSpec> staticLabels()
+std::vector<LabelDesign> staticLabels()
 {
     return {
         {"Label1", "Period", {105, 3360, 750, 330}, arial12},
@@ -84,17 +84,17 @@ std::vector<LabelSpec> staticLabels()
     };
 }
 
-std::vector<LabelSpec> legend()
+std::vector<LabelDesign> legend()
 {
     const auto swatch = [](const char *name, int top, ElementClass elementClass) {
-        LabelSpec design{name, QString(), {9240, top, 435, 435}};
+        LabelDesign design{name, QString(), {9240, top, 435, 435}};
         design.background = colourOf(elementClass);
         design.border = true;
         design.accessibleName = legendTextOf(elementClass) + QStringLiteral(" colour");
         return design;
     };
     const auto text = [](const char *name, int top, int width, ElementClass elementClass) {
-        return LabelSpec{name, legendTextOf(elementClass), {9765, top, width, 225}, arial975};
+        return LabelDesign{name, legendTextOf(elementClass), {9765, top, width, 225}, arial975};
     };
     return {
         swatch("Label31", 945, ElementClass::Metal),
@@ -106,52 +106,52 @@ std::vector<LabelSpec> legend()
     };
 }
 
-LabelSpec nrLabel()
+LabelDesign nrLabel()
 {
     // Wider than designed by 30 twips on each side, so that the substitute face's
     // text is not cut at both ends.
     return {"nr", "Atomic number", {4800, 630, 1335, 330}, times975, Qt::AlignHCenter | Qt::AlignTop};
 }
 
-LabelSpec symbolLabel()
+LabelDesign symbolLabel()
 {
     return {"symbol", "--", {5145, 945, 645, 645}, times24, Qt::AlignHCenter | Qt::AlignTop,
             Colours::panelGrey};
 }
 
-LabelSpec massLabel()
+LabelDesign massLabel()
 {
     return {"mass", unselectedMassText, {4830, 1575, 1275, 330}, times975,
             Qt::AlignHCenter | Qt::AlignTop};
 }
 
-LabelSpec namnLabel()
+LabelDesign namnLabel()
 {
     return {"namn", "Name", {3360, 630, 1275, 225}, times975Italic, Qt::AlignRight | Qt::AlignTop};
 }
 
-LabelSpec stateLabel()
+LabelDesign stateLabel()
 {
     return {"state", "State at STP", {3360, 945, 1275, 225}, times975Italic,
             Qt::AlignRight | Qt::AlignTop};
 }
 
-ButtonSpec command4()
+ButtonDesign command4()
 {
     return {"Command4", "General properties", {8925, 2940, 1800, 435}, buttonFont};
 }
 
-ButtonSpec command1()
+ButtonDesign command1()
 {
     return {"Command1", "Add atomic masses", {8925, 3675, 1800, 435}, buttonFont};
 }
 
-ButtonSpec command3()
+ButtonDesign command3()
 {
     return {"Command3", "Clear", {8925, 4620, 1800, 435}, buttonFont};
 }
 
-ButtonSpec command2()
+ButtonDesign command2()
 {
     return {"Command2", "Close", {8925, 5880, 1800, 435}, buttonFont};
 }

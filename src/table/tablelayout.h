@@ -10,9 +10,9 @@
 namespace TableLayout {
 
 constexpr TwipsRect frame1Place{105, 0, 10935, 6630};
-constexpr FontSpec frame1Font{Fonts::timesNewRoman, 18, true, false};
-constexpr FontSpec tileFont{Fonts::timesNewRoman, 14.25, true, false};
-constexpr FontSpec buttonFont{Fonts::msSansSerif, 8.25, true, false};
+constexpr FontDesign frame1Font{Fonts::timesNewRoman, 18, true, false};
+constexpr FontDesign tileFont{Fonts::timesNewRoman, 14.25, true, false};
+constexpr FontDesign buttonFont{Fonts::msSansSerif, 8.25, true, false};
 constexpr TwipsRect text1Place{8925, 4200, 1800, 330};
 
 // A tile's place follows from its row and column on a 420-twip pitch, so the
@@ -21,19 +21,19 @@ TwipsRect tilePlace(const ElementRecord &record);
 // Symbols, except for the two tiles whose symbol is "--".
 const char *tileName(const ElementRecord &record);
 
-std::vector<LabelSpec> staticLabels();
-std::vector<LabelSpec> legend();
+std::vector<LabelDesign> staticLabels();
+std::vector<LabelDesign> legend();
 // Shape1 and the five labels of the info panel, with their initial texts.
 constexpr TwipsRect shape1Place{4725, 525, 1485, 1485};
-LabelSpec nrLabel();
-LabelSpec symbolLabel();
-LabelSpec massLabel();
-LabelSpec namnLabel();
-LabelSpec stateLabel();
-ButtonSpec command4();
-ButtonSpec command1();
-ButtonSpec command3();
-ButtonSpec command2();
+LabelDesign nrLabel();
+LabelDesign symbolLabel();
+LabelDesign massLabel();
+LabelDesign namnLabel();
+LabelDesign stateLabel();
+ButtonDesign command4();
+ButtonDesign command1();
+ButtonDesign command3();
+ButtonDesign command2();
 std::vector<LineSegment> separator();
 
 }

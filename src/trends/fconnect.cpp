@@ -12,13 +12,13 @@ namespace {
 
 constexpr TwipsRect frame1Place{105, 105, 4320, 6420};
 constexpr const char *frame1Caption = "General connections within the periods / groups";
-constexpr FontSpec trendCaptionFont{Fonts::msSansSerif, 8.25, true, false};
+constexpr FontDesign trendCaptionFont{Fonts::msSansSerif, 8.25, true, false};
 constexpr const char *tablePicture = ":/pictures/table.png";
 constexpr const char *tablePictureDoubled = ":/pictures/table@2x.png";
 constexpr QSize tablePictureSize{159, 98};
 constexpr int arrowWidthPixels = 2;
 
-struct ArrowSpec
+struct ArrowDesign
 {
     const char *name;
     LineSegment shaft;
@@ -27,14 +27,14 @@ struct ArrowSpec
 };
 
 // One trend: a group box inside Frame1, and what it holds, placed from its corner.
-struct TrendSpec
+struct TrendDesign
 {
     const char *boxName;
     const char *caption;
     TwipsRect box;
     const char *imageName;
     TwipsRect image;
-    std::array<ArrowSpec, 2> arrows;
+    std::array<ArrowDesign, 2> arrows;
     const char *labelName;
     TwipsRect label;
     const char *sentence;
@@ -43,7 +43,7 @@ struct TrendSpec
     const char *pictureDescription;
 };
 
-const std::array<TrendSpec, 2> trends{{
+const std::array<TrendDesign, 2> trends{{
     {"Frame2", "Electronegativity", {105, 315, 4110, 2640},
      "Image1", {525, 315, 2385, 1470},
      {{{"Line1", {{315, 1785}, {315, 420}}, {{315, 420}, {210, 525}}, {{315, 420}, {420, 525}}},
@@ -85,7 +85,7 @@ QPixmap tablePictureFor(qreal ratio)
 }
 
 QGroupBox *addGroupBox(QWidget *parent, const char *name, const QString &caption,
-                       const TwipsRect &rect, const FontSpec &font)
+                       const TwipsRect &rect, const FontDesign &font)
 {
     auto *box = new QGroupBox(caption, parent);
     box->setObjectName(QString::fromUtf8(name));
@@ -96,7 +96,7 @@ QGroupBox *addGroupBox(QWidget *parent, const char *name, const QString &caption
     return box;
 }
 
-void addTrend(QWidget *frame, const TrendSpec &trend)
+void addTrend(QWidget *frame, const TrendDesign &trend)
 {
     QGroupBox *box = addGroupBox(frame, trend.boxName, QString::fromUtf8(trend.caption), trend.box,
                                  trendCaptionFont);
@@ -106,10 +106,10 @@ void addTrend(QWidget *frame, const TrendSpec &trend)
     image->setAccessibleDescription(QString::fromUtf8(trend.pictureDescription));
     image->setPixmap(tablePictureFor(image->devicePixelRatioF()));
     place(image, trend.image);
-    for (const ArrowSpec &arrow : trend.arrows)
+    for (const ArrowDesign &arrow : trend.arrows)
         addLine(box, arrow.name, {arrow.shaft, arrow.headStroke1, arrow.headStroke2},
                 arrowWidthPixels);
-    LabelSpec sentence;
+    LabelDesign sentence;
     sentence.name = trend.labelName;
     sentence.text = QString::fromUtf8(trend.sentence);
     sentence.place = trend.label;
@@ -126,6 +126,6 @@ fconnect::fconnect(QWidget *parent)
     setObjectName(QStringLiteral("fconnect"));
     QGroupBox *frame1 = addGroupBox(this, "Frame1", QString::fromUtf8(frame1Caption), frame1Place,
                                     Fonts::defaultFont);
-    for (const TrendSpec &trend : trends)
+    for (const TrendDesign &trend : trends)
         addTrend(frame1, trend);
 }
