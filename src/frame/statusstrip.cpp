@@ -15,7 +15,16 @@ constexpr FontDesign boldSans{Fonts::msSansSerif, 8.25, true, false};
 // "10時00分00秒" and "12:58:58 PM" with 2 pixels to spare. The date and the
 // time keep to the left of their boxes even when written right to left.
 constexpr Qt::Alignment leftAbsolute = Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop;
-const LabelDesign labels[] = {
+struct StripLabels
+{
+    LabelDesign credit;
+    LabelDesign dateCaption;
+    LabelDesign date;
+    LabelDesign timeCaption;
+    LabelDesign time;
+};
+
+const StripLabels labels{
     {"Label2", QStringLiteral("the Orbalis authors, Dec 2026"), {6525, 0, 2520, 225}, boldSans},
     {"Label5", QStringLiteral("Date:"), {9345, 0, 435, 225}, boldSans},
     {"Label3", QString(), {9810, 0, 1020, 225}, Fonts::defaultFont, leftAbsolute},
@@ -30,9 +39,11 @@ StatusStrip::StatusStrip(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Picture1"));
     setFixedHeight(twipsToPixels(heightTwips));
     setBackground(this, Colours::panelGrey);
-    for (const LabelDesign &design : labels)
-        addLabel(this, design);
+    // Made from left to right, so that the time's box lies over the end of "Time:".
+    addLabel(this, labels.credit);
+    addLabel(this, labels.dateCaption);
+    m_date = addLabel(this, labels.date);
+    addLabel(this, labels.timeCaption);
+    m_time = addLabel(this, labels.time);
     addLine(this, "Line3", {{{9240, 0}, {9240, 315}}});
-    m_date = findChild<QLabel *>(QStringLiteral("Label3"));
-    m_time = findChild<QLabel *>(QStringLiteral("Label4"));
 }

@@ -100,16 +100,16 @@ void ftable::createInfoPanel()
 
 void ftable::createButtons()
 {
-    m_buttons = {addButton(m_frame, TableLayout::command4()),
-                 addButton(m_frame, TableLayout::command1()),
-                 addButton(m_frame, TableLayout::command3()),
-                 addButton(m_frame, TableLayout::command2())};
-    connect(m_buttons[0], &QPushButton::clicked, this, &ftable::generalPropertiesRequested);
+    m_generalProperties = addButton(m_frame, TableLayout::command4());
+    connect(m_generalProperties, &QPushButton::clicked, this, &ftable::generalPropertiesRequested);
+    m_addMasses = addButton(m_frame, TableLayout::command1());
     // The sum box may hold what reads as no number; that failure ends here.
-    connect(m_buttons[1], &QPushButton::clicked, this,
+    connect(m_addMasses, &QPushButton::clicked, this,
             [this] { reportingFailures([this] { addAtomicMass(); }); });
-    connect(m_buttons[2], &QPushButton::clicked, this, &ftable::clearSum);
-    connect(m_buttons[3], &QPushButton::clicked, this, &ftable::closeFigure);
+    m_clear = addButton(m_frame, TableLayout::command3());
+    connect(m_clear, &QPushButton::clicked, this, &ftable::clearSum);
+    m_close = addButton(m_frame, TableLayout::command2());
+    connect(m_close, &QPushButton::clicked, this, &ftable::closeFigure);
 
     // Disabled, so only the adder writes it; white and black keep the sum readable.
     m_sum = new QLineEdit(m_frame);
@@ -132,7 +132,7 @@ void ftable::setFocusOrder()
                            static_cast<ElementTile *>(b)->record());
     });
     static_cast<ElementTile *>(order.front())->makeTabStop();
-    order.insert(order.end(), m_buttons.begin(), m_buttons.end());
+    order.insert(order.end(), {m_generalProperties, m_addMasses, m_clear, m_close});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
