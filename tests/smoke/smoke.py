@@ -35,8 +35,13 @@ class Run:
             shutil.copy(os.path.join(arguments.data, "econf.db"), self.folder)
         elif data_file is not None:
             data_file(self.folder)
+        # Data folders that do not exist, so that an installed copy of the data
+        # file never stands in for the one the working folder lacks.
+        no_data = os.path.join(self.folder, "no-data-folders")
         self.process = session.start(arguments.program, self.folder,
-                                     {"LC_ALL": locale, "LANG": locale})
+                                     {"LC_ALL": locale, "LANG": locale,
+                                      "XDG_DATA_HOME": os.path.join(no_data, "home"),
+                                      "XDG_DATA_DIRS": os.path.join(no_data, "system")})
         self.window = session.find_window(FRAME)
         session.run(["xdotool", "windowactivate", "--sync", self.window], check=False)
 
