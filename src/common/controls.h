@@ -29,20 +29,22 @@ void setBackground(QWidget *widget, Rgb colour);
 void setTextColour(QWidget *widget, Rgb colour);
 std::optional<Rgb> backgroundOf(const QWidget *widget);
 
+// Every field of a design has a default, so that a layout row names only the
+// fields it sets.
 struct LabelDesign
 {
     const char *name = "";
-    QString text;
-    TwipsRect place;
+    QString text{};
+    TwipsRect place{};
     FontDesign font = Fonts::defaultFont;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-    std::optional<Rgb> background;
+    std::optional<Rgb> background{};
     bool border = false;
     bool wordWrap = false;
     // Grows to the right where the substitute face is wider than the designed box.
     bool sizedToText = false;
     // For a label without text, such as a swatch: what assistive tools call it.
-    QString accessibleName;
+    QString accessibleName{};
 };
 
 QLabel *addLabel(QWidget *parent, const LabelDesign &design);
@@ -69,8 +71,8 @@ protected:
 struct ButtonDesign
 {
     const char *name = "";
-    QString text;
-    TwipsRect place;
+    QString text{};
+    TwipsRect place{};
     FontDesign font = Fonts::defaultFont;
 };
 

@@ -21,7 +21,7 @@ constexpr const char *msSansSerif = "MS Sans Serif";
 constexpr const char *fixedsys = "Fixedsys";
 
 // The program's default face, for controls whose font the layouts leave open.
-constexpr FontDesign defaultFont{msSansSerif, 8.25, false, false};
+constexpr FontDesign defaultFont{.face = msSansSerif, .points = 8.25};
 
 // The fixed-pitch face is sized so that one character cell is exactly this wide,
 // which lets text padded with blanks stand under headings placed in twips.

@@ -85,11 +85,12 @@ void ftable::createInfoPanel()
 {
     m_shape = addShape(m_frame, "Shape1", TableLayout::shape1Place, Colours::panelGrey);
     m_shape->setAccessibleName(QStringLiteral("Info panel"));
-    m_nr = addLabel(m_frame, TableLayout::nrLabel());
-    m_symbol = addLabel(m_frame, TableLayout::symbolLabel());
-    m_mass = addLabel(m_frame, TableLayout::massLabel());
-    m_namn = addLabel(m_frame, TableLayout::namnLabel());
-    m_state = addLabel(m_frame, TableLayout::stateLabel());
+    const TableLayout::InfoPanel panel = TableLayout::infoPanel();
+    m_nr = addLabel(m_frame, panel.nr);
+    m_symbol = addLabel(m_frame, panel.symbol);
+    m_mass = addLabel(m_frame, panel.mass);
+    m_namn = addLabel(m_frame, panel.namn);
+    m_state = addLabel(m_frame, panel.state);
     // A screen reader says what each text of the panel is, after the text itself.
     m_nr->setAccessibleDescription(QStringLiteral("Atomic number"));
     m_symbol->setAccessibleDescription(QStringLiteral("Symbol"));
@@ -100,15 +101,16 @@ void ftable::createInfoPanel()
 
 void ftable::createButtons()
 {
-    m_generalProperties = addButton(m_frame, TableLayout::command4());
+    const TableLayout::ButtonColumn column = TableLayout::buttonColumn();
+    m_generalProperties = addButton(m_frame, column.generalProperties);
     connect(m_generalProperties, &QPushButton::clicked, this, &ftable::generalPropertiesRequested);
-    m_addMasses = addButton(m_frame, TableLayout::command1());
+    m_addMasses = addButton(m_frame, column.addMasses);
     // The sum box may hold what reads as no number; that failure ends here.
     connect(m_addMasses, &QPushButton::clicked, this,
             [this] { reportingFailures([this] { addAtomicMass(); }); });
-    m_clear = addButton(m_frame, TableLayout::command3());
+    m_clear = addButton(m_frame, column.clear);
     connect(m_clear, &QPushButton::clicked, this, &ftable::clearSum);
-    m_close = addButton(m_frame, TableLayout::command2());
+    m_close = addButton(m_frame, column.close);
     connect(m_close, &QPushButton::clicked, this, &ftable::closeFigure);
 
     // Disabled, so only the adder writes it; white and black keep the sum readable.
