@@ -112,6 +112,11 @@ LineShape::LineShape(QWidget *parent, std::vector<LineSegment> segmentsInTwips, 
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     markAsDecoration(this);
+    // A line of no segments covers nothing (and has no end points to span).
+    if (m_segments.empty()) {
+        setGeometry(QRect());
+        return;
+    }
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     for (const auto &segment : m_segments) {
         for (QPoint point : {segment.from, segment.to}) {

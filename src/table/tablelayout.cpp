@@ -36,6 +36,8 @@ int rowTop(char row)
 
 TwipsRect tilePlace(const ElementRecord &record)
 {
+    // Astatine's tile is 30 twips narrower because the design draws it so: its
+    // right border stops short of radon's, and the two tiles share no line.
     const bool astatine = record.numberText() == QLatin1String("85");
     return {1260 + 420 * (record.column - 1), rowTop(record.row), astatine ? 405 : 435, 435};
 }
