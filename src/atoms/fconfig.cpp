@@ -16,21 +16,21 @@
 namespace {
 
 constexpr TwipsRect frame1Place{105, 105, 9990, 6735};
-constexpr FontSpec frame1Font{Fonts::timesNewRoman, 18, true, false};
+constexpr FontDesign frame1Font{.face = Fonts::timesNewRoman, .points = 18, .bold = true};
 constexpr TwipsRect shape1Place{210, 420, 9570, 5265};
 constexpr Rgb headingBackground{192, 192, 255};
-constexpr FontSpec headingFont{Fonts::arial, 9.75, true, false};
+constexpr FontDesign headingFont{.face = Fonts::arial, .points = 9.75, .bold = true};
 constexpr TwipsRect list1Place{210, 1365, 9570, 4335};
-constexpr FontSpec list1Font{Fonts::fixedsys, 9, false, false};
+constexpr FontDesign list1Font{.face = Fonts::fixedsys, .points = 9};
 constexpr Rgb list1Background{224, 224, 224};
 // Where the first character cell starts, from the list's left edge: with cells
 // of 8 pixels, columns 0, 10, 19, 28, 40 and 51 then stand within 3 pixels of
 // the six headings.
 constexpr int list1TextOriginPixels = 9;
-constexpr FontSpec command1Font{Fonts::msSansSerif, 8.25, true, false};
+constexpr FontDesign command1Font{.face = Fonts::msSansSerif, .points = 8.25, .bold = true};
 constexpr TwipsRect command1Place{420, 5985, 1275, 435};
 
-struct HeadingSpec
+struct HeadingDesign
 {
     const char *name;
     const char *text;
@@ -38,16 +38,16 @@ struct HeadingSpec
 };
 
 // All end on the bottom edge 1275; the taller ones wrap and grow upwards.
-constexpr std::array<HeadingSpec, 6> headings{{
-    {"Label1", "Element:", {315, 945, 855, 330}},
-    {"Label2", "Symbol:", {1575, 945, 855, 330}},
-    {"Label3", "Atomic number:", {2625, 735, 855, 540}},
-    {"Label4", "Relative atomic mass:", {3675, 525, 855, 750}},
-    {"Label5", "Atomic Radius (pm):", {5145, 525, 855, 750}},
-    {"Label6", "Electron configuration:", {6510, 945, 2325, 330}},
+constexpr std::array<HeadingDesign, 6> headings{{
+    {.name = "Label1", .text = "Element:", .place = {315, 945, 855, 330}},
+    {.name = "Label2", .text = "Symbol:", .place = {1575, 945, 855, 330}},
+    {.name = "Label3", .text = "Atomic number:", .place = {2625, 735, 855, 540}},
+    {.name = "Label4", .text = "Relative atomic mass:", .place = {3675, 525, 855, 750}},
+    {.name = "Label5", .text = "Atomic Radius (pm):", .place = {5145, 525, 855, 750}},
+    {.name = "Label6", .text = "Electron configuration:", .place = {6510, 945, 2325, 330}},
 }};
 
-struct RuleSpec
+struct RuleDesign
 {
     const char *name;
     int x;
@@ -55,12 +55,12 @@ struct RuleSpec
 };
 
 constexpr int rulesTop = 420;
-constexpr std::array<RuleSpec, 5> rules{{
-    {"Line1", 1470, 1365},
-    {"Line2", 2520, 1365},
-    {"Line3", 3570, 1470},
-    {"Line4", 5040, 1365},
-    {"Line5", 6405, 1365},
+constexpr std::array<RuleDesign, 5> rules{{
+    {.name = "Line1", .x = 1470, .bottom = 1365},
+    {.name = "Line2", .x = 2520, .bottom = 1365},
+    {.name = "Line3", .x = 3570, .bottom = 1470},
+    {.name = "Line4", .x = 5040, .bottom = 1365},
+    {.name = "Line5", .x = 6405, .bottom = 1365},
 }};
 
 // The list of the listing: a list box whose text starts at a set place, so
@@ -95,7 +95,8 @@ fconfig::fconfig(QWidget *parent)
     markAsDecoration(addShape(m_frame, "Shape1", shape1Place, headingBackground));
     createHeadings();
     createList();
-    ButtonSpec close{"Command1", QStringLiteral("Close"), command1Place, command1Font};
+    const ButtonDesign close{.name = "Command1", .text = QStringLiteral("Close"),
+                             .place = command1Place, .font = command1Font};
     connect(addButton(m_frame, close), &QPushButton::clicked, this, &FigureWindow::closeFigure);
 
     fillList();
@@ -103,18 +104,16 @@ fconfig::fconfig(QWidget *parent)
 
 void fconfig::createHeadings()
 {
-    for (const HeadingSpec &heading : headings) {
-        LabelSpec label;
-        label.name = heading.name;
-        label.text = QString::fromUtf8(heading.text);
-        label.place = heading.place;
-        label.font = headingFont;
-        label.background = headingBackground;
-        label.wordWrap = heading.place.height > headings.front().place.height;
-        addLabel(m_frame, label);
+    for (const HeadingDesign &heading : headings) {
+        addLabel(m_frame, {.name = heading.name,
+                           .text = QString::fromUtf8(heading.text),
+                           .place = heading.place,
+                           .font = headingFont,
+                           .background = headingBackground,
+                           .wordWrap = heading.place.height > headings.front().place.height});
     }
-    for (const RuleSpec &rule : rules)
-        addLine(m_frame, rule.name, {{{rule.x, rulesTop}, {rule.x, rule.bottom}}});
+    for (const RuleDesign &rule : rules)
+        addLine(m_frame, rule.name, {{.from = {rule.x, rulesTop}, .to = {rule.x, rule.bottom}}});
 }
 
 void fconfig::createList()

@@ -14,11 +14,6 @@ struct Rgb
     {
         return std::uint32_t(blue) << 16 | std::uint32_t(green) << 8 | std::uint32_t(red);
     }
-    static constexpr Rgb fromStoredValue(std::uint32_t value)
-    {
-        return {std::uint8_t(value & 0xff), std::uint8_t(value >> 8 & 0xff),
-                std::uint8_t(value >> 16 & 0xff)};
-    }
     constexpr bool operator==(const Rgb &other) const
     {
         return red == other.red && green == other.green && blue == other.blue;

@@ -41,7 +41,7 @@ std::optional<Rgb> backgroundOf(const QWidget *widget)
                std::uint8_t(colour.blue())};
 }
 
-QLabel *addLabel(QWidget *parent, const LabelSpec &design)
+QLabel *addLabel(QWidget *parent, const LabelDesign &design)
 {
     QLabel *label = design.border ? new BorderedLabel(parent) : new QLabel(parent);
     setUpLabel(label, design);
@@ -64,7 +64,7 @@ void BorderedLabel::paintEvent(QPaintEvent *)
     drawBorder(this, painter);
 }
 
-void setUpLabel(QLabel *label, const LabelSpec &design)
+void setUpLabel(QLabel *label, const LabelDesign &design)
 {
     label->setText(design.text);
     label->setObjectName(QString::fromUtf8(design.name));
@@ -96,7 +96,7 @@ void setUpLabel(QLabel *label, const LabelSpec &design)
     }
 }
 
-QPushButton *addButton(QWidget *parent, const ButtonSpec &design)
+QPushButton *addButton(QWidget *parent, const ButtonDesign &design)
 {
     auto *button = new QPushButton(design.text, parent);
     button->setObjectName(QString::fromUtf8(design.name));
@@ -112,6 +112,11 @@ LineShape::LineShape(QWidget *parent, std::vector<LineSegment> segmentsInTwips, 
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     markAsDecoration(this);
+    // A line of no segments covers nothing (and has no end points to span).
+    if (m_segments.empty()) {
+        setGeometry(QRect());
+        return;
+    }
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     for (const auto &segment : m_segments) {
         for (QPoint point : {segment.from, segment.to}) {

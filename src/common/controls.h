@@ -29,26 +29,28 @@ void setBackground(QWidget *widget, Rgb colour);
 void setTextColour(QWidget *widget, Rgb colour);
 std::optional<Rgb> backgroundOf(const QWidget *widget);
 
-struct LabelSpec
+// Every field of a design has a default, so that a layout row names only the
+// fields it sets.
+struct LabelDesign
 {
     const char *name = "";
-    QString text;
-    TwipsRect place;
-    FontSpec font = Fonts::defaultFont;
+    QString text{};
+    TwipsRect place{};
+    FontDesign font = Fonts::defaultFont;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-    std::optional<Rgb> background;
+    std::optional<Rgb> background{};
     bool border = false;
     bool wordWrap = false;
     // Grows to the right where the substitute face is wider than the designed box.
     bool sizedToText = false;
     // For a label without text, such as a swatch: what assistive tools call it.
-    QString accessibleName;
+    QString accessibleName{};
 };
 
-QLabel *addLabel(QWidget *parent, const LabelSpec &design);
+QLabel *addLabel(QWidget *parent, const LabelDesign &design);
 
 // As addLabel, for a label made elsewhere, such as one of a QLabel subclass.
-void setUpLabel(QLabel *label, const LabelSpec &design);
+void setUpLabel(QLabel *label, const LabelDesign &design);
 
 // A label's single-line border on whole device pixels, which QFrame's own
 // drawing misses at fractional scale factors (see DevicePixels). A right or
@@ -66,15 +68,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-struct ButtonSpec
+struct ButtonDesign
 {
     const char *name = "";
-    QString text;
-    TwipsRect place;
-    FontSpec font = Fonts::defaultFont;
+    QString text{};
+    TwipsRect place{};
+    FontDesign font = Fonts::defaultFont;
 };
 
-QPushButton *addButton(QWidget *parent, const ButtonSpec &design);
+QPushButton *addButton(QWidget *parent, const ButtonDesign &design);
 
 // A straight line between two points in twips, as wide as asked in pixels, in
 // the default line colour (black).

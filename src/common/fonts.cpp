@@ -26,7 +26,7 @@ void registerSubstitutes()
 
 }
 
-static QFont fixedPitchFont(const FontSpec &design)
+static QFont fixedPitchFont(const FontDesign &design)
 {
     QFont font(design.face);
     font.setStyleHint(QFont::TypeWriter);
@@ -42,7 +42,7 @@ static QFont fixedPitchFont(const FontSpec &design)
     return font;
 }
 
-QFont toQFont(const FontSpec &design)
+QFont toQFont(const FontDesign &design)
 {
     Fonts::registerSubstitutes();
     if (std::strcmp(design.face, Fonts::fixedsys) == 0)
@@ -54,7 +54,7 @@ QFont toQFont(const FontSpec &design)
     return font;
 }
 
-void loadFontAhead(const FontSpec &design, const QString &text)
+void loadFontAhead(const FontDesign &design, const QString &text)
 {
     // Measuring the text makes Qt find the face and load it into its font
     // cache for the scripts the text is in; its glyphs are drawn when shown.

@@ -5,7 +5,7 @@
 // A font as the layouts name it: the designed face, a size in points and styles.
 // The designed faces are Windows faces; substitutes are registered once, so a
 // machine that has the originals uses them.
-struct FontSpec
+struct FontDesign
 {
     const char *face = "MS Sans Serif";
     double points = 8.25;
@@ -21,7 +21,7 @@ constexpr const char *msSansSerif = "MS Sans Serif";
 constexpr const char *fixedsys = "Fixedsys";
 
 // The program's default face, for controls whose font the layouts leave open.
-constexpr FontSpec defaultFont{msSansSerif, 8.25, false, false};
+constexpr FontDesign defaultFont{.face = msSansSerif, .points = 8.25};
 
 // The fixed-pitch face is sized so that one character cell is exactly this wide,
 // which lets text padded with blanks stand under headings placed in twips.
@@ -30,9 +30,9 @@ constexpr int fixedPitchCellTwips = 120;
 void registerSubstitutes();
 }
 
-QFont toQFont(const FontSpec &design);
+QFont toQFont(const FontDesign &design);
 
 // Finds and loads the face a design names for the scripts of `text`, so that a
 // window showing that text later finds the face in Qt's font cache instead of
 // asking fontconfig for it while the user waits.
-void loadFontAhead(const FontSpec &design, const QString &text);
+void loadFontAhead(const FontDesign &design, const QString &text);

@@ -51,21 +51,27 @@ private:
     std::function<void()> m_then;
 };
 
-// A figure cannot be resized, minimised or maximised: its window menu offers
-// only what it can do. Ctrl+F4 belongs to the frame alone, which closes the
-// active figure wherever the focus is; two owners would make it ambiguous.
+// A figure cannot be resized, minimised or maximised: its window menu keeps
+// only what it can do, Qt's own Move and Close, and loses the rest for good
+// (Qt shows and hides its entries again as the window's state changes). They
+// are found whatever language Qt speaks: Close by the standard close keys, which
+// Qt gives it alone, Move by Qt's own translation of its entry. Ctrl+F4 belongs
+// to the frame alone, which closes the active figure wherever the focus is; two
+// owners would make it ambiguous.
 void keepOnlyMoveAndClose(QMdiSubWindow *holder)
 {
     QMenu *menu = holder->systemMenu();
     if (!menu)
         return;
+    const QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    const QString moveText = QMdiSubWindow::tr("&Move");
     for (QAction *action : menu->actions()) {
-        const QString text = action->text();
-        if (text.contains(QLatin1String("Close"))) {
+        if (!action->isSeparator() && action->shortcuts() == closeKeys) {
             action->setShortcut(QKeySequence());
-            action->setText(QStringLiteral("&Close\tCtrl+F4"));
-        } else if (!text.contains(QLatin1String("Move"))) {
-            action->setVisible(false);
+            action->setText(action->text() + QLatin1Char('\t')
+                            + QKeySequence(Qt::CTRL | Qt::Key_F4).toString(QKeySequence::NativeText));
+        } else if (action->isSeparator() || action->text() != moveText) {
+            menu->removeAction(action);
         }
     }
 }

@@ -4,7 +4,16 @@
 
 namespace {
 
-constexpr FontSpec boldSans{Fonts::msSansSerif, 8.25, true, false};
+constexpr FontDesign boldSans{.face = Fonts::msSansSerif, .points = 8.25, .bold = true};
+
+struct StripLabels
+{
+    LabelDesign credit;
+    LabelDesign dateCaption;
+    LabelDesign date;
+    LabelDesign timeCaption;
+    LabelDesign time;
+};
 
 // Some boxes are wider than designed, since the substitute face is wider than
 // the original, and hold the widest date and time of the regional settings
@@ -15,12 +24,15 @@ constexpr FontSpec boldSans{Fonts::msSansSerif, 8.25, true, false};
 // "10時00分00秒" and "12:58:58 PM" with 2 pixels to spare. The date and the
 // time keep to the left of their boxes even when written right to left.
 constexpr Qt::Alignment leftAbsolute = Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop;
-const LabelSpec labels[] = {
-    {"Label2", QStringLiteral("the Orbalis authors, Dec 2026"), {6525, 0, 2520, 225}, boldSans},
-    {"Label5", QStringLiteral("Date:"), {9345, 0, 435, 225}, boldSans},
-    {"Label3", QString(), {9810, 0, 1020, 225}, Fonts::defaultFont, leftAbsolute},
-    {"Label6", QStringLiteral("Time:"), {10830, 0, 540, 225}, boldSans},
-    {"Label4", QString(), {11355, 0, 1080, 225}, Fonts::defaultFont, leftAbsolute},
+const StripLabels labels{
+    .credit = {.name = "Label2", .text = QStringLiteral("the Orbalis authors, Dec 2026"),
+               .place = {6525, 0, 2520, 225}, .font = boldSans},
+    .dateCaption = {.name = "Label5", .text = QStringLiteral("Date:"),
+                    .place = {9345, 0, 435, 225}, .font = boldSans},
+    .date = {.name = "Label3", .place = {9810, 0, 1020, 225}, .alignment = leftAbsolute},
+    .timeCaption = {.name = "Label6", .text = QStringLiteral("Time:"),
+                    .place = {10830, 0, 540, 225}, .font = boldSans},
+    .time = {.name = "Label4", .place = {11355, 0, 1080, 225}, .alignment = leftAbsolute},
 };
 
 }
@@ -30,9 +42,11 @@ StatusStrip::StatusStrip(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Picture1"));
     setFixedHeight(twipsToPixels(heightTwips));
     setBackground(this, Colours::panelGrey);
-    for (const LabelSpec &design : labels)
-        addLabel(this, design);
-    addLine(this, "Line3", {{{9240, 0}, {9240, 315}}});
-    m_date = findChild<QLabel *>(QStringLiteral("Label3"));
-    m_time = findChild<QLabel *>(QStringLiteral("Label4"));
+    // Made from left to right, so that the time's box lies over the end of "Time:".
+    addLabel(this, labels.credit);
+    addLabel(this, labels.dateCaption);
+    m_date = addLabel(this, labels.date);
+    addLabel(this, labels.timeCaption);
+    m_time = addLabel(this, labels.time);
+    addLine(this, "Line3", {{.from = {9240, 0}, .to = {9240, 315}}});
 }

@@ -53,9 +53,13 @@ Qt::Edges edgesSharedWithNeighbours(const ElementTile *tile)
 ElementTile::ElementTile(const ElementRecord &record, QWidget *parent)
     : QLabel(parent), m_record(record)
 {
-    setUpLabel(this, {TableLayout::tileName(record), record.symbolText(),
-                      TableLayout::tilePlace(record), TableLayout::tileFont, Qt::AlignCenter,
-                      colourOf(record.elementClass), true});
+    setUpLabel(this, {.name = TableLayout::tileName(record),
+                      .text = record.symbolText(),
+                      .place = TableLayout::tilePlace(record),
+                      .font = TableLayout::tileFont,
+                      .alignment = Qt::AlignCenter,
+                      .background = colourOf(record.elementClass),
+                      .border = true});
     setFocusPolicy(Qt::ClickFocus);
 }
 

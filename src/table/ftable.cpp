@@ -63,17 +63,16 @@ void ftable::loadFontsAhead()
         symbols += record.symbolText();
     loadFontAhead(TableLayout::tileFont, symbols);
     loadFontAhead(TableLayout::frame1Font, QStringLiteral("Orbalis"));
-    std::vector<LabelSpec> labels = TableLayout::staticLabels();
-    for (const LabelSpec &design : TableLayout::legend())
+    std::vector<LabelDesign> labels = TableLayout::staticLabels();
+    for (const LabelDesign &design : TableLayout::legend())
         labels.push_back(design);
-    for (const LabelSpec &design :
-         {TableLayout::nrLabel(), TableLayout::symbolLabel(), TableLayout::massLabel(),
-          TableLayout::namnLabel(), TableLayout::stateLabel()})
-        labels.push_back(design);
-    for (const LabelSpec &design : labels)
+    const TableLayout::InfoPanel panel = TableLayout::infoPanel();
+    labels.insert(labels.end(), {panel.nr, panel.symbol, panel.mass, panel.namn, panel.state});
+    for (const LabelDesign &design : labels)
         loadFontAhead(design.font, design.text);
-    for (const ButtonSpec &design : {TableLayout::command1(), TableLayout::command2(),
-                                     TableLayout::command3(), TableLayout::command4()})
+    const TableLayout::ButtonColumn buttons = TableLayout::buttonColumn();
+    for (const ButtonDesign &design :
+         {buttons.generalProperties, buttons.addMasses, buttons.clear, buttons.close})
         loadFontAhead(design.font, design.text);
 }
 
@@ -96,9 +95,9 @@ void ftable::createTiles()
 
 void ftable::createLabels()
 {
-    for (const LabelSpec &design : TableLayout::staticLabels())
+    for (const LabelDesign &design : TableLayout::staticLabels())
         addLabel(m_frame, design);
-    for (const LabelSpec &design : TableLayout::legend())
+    for (const LabelDesign &design : TableLayout::legend())
         addLabel(m_frame, design);
 }
 
@@ -106,11 +105,12 @@ void ftable::createInfoPanel()
 {
     m_shape = addShape(m_frame, "Shape1", TableLayout::shape1Place, Colours::panelGrey);
     m_shape->setAccessibleName(QStringLiteral("Info panel"));
-    m_nr = addLabel(m_frame, TableLayout::nrLabel());
-    m_symbol = addLabel(m_frame, TableLayout::symbolLabel());
-    m_mass = addLabel(m_frame, TableLayout::massLabel());
-    m_namn = addLabel(m_frame, TableLayout::namnLabel());
-    m_state = addLabel(m_frame, TableLayout::stateLabel());
+    const TableLayout::InfoPanel panel = TableLayout::infoPanel();
+    m_nr = addLabel(m_frame, panel.nr);
+    m_symbol = addLabel(m_frame, panel.symbol);
+    m_mass = addLabel(m_frame, panel.mass);
+    m_namn = addLabel(m_frame, panel.namn);
+    m_state = addLabel(m_frame, panel.state);
     // A screen reader says what each text of the panel is, after the text itself.
     m_nr->setAccessibleDescription(QStringLiteral("Atomic number"));
     m_symbol->setAccessibleDescription(QStringLiteral("Symbol"));
@@ -121,16 +121,17 @@ void ftable::createInfoPanel()
 
 void ftable::createButtons()
 {
-    m_buttons = {addButton(m_frame, TableLayout::command4()),
-                 addButton(m_frame, TableLayout::command1()),
-                 addButton(m_frame, TableLayout::command3()),
-                 addButton(m_frame, TableLayout::command2())};
-    connect(m_buttons[0], &QPushButton::clicked, this, &ftable::generalPropertiesRequested);
+    const TableLayout::ButtonColumn column = TableLayout::buttonColumn();
+    m_generalProperties = addButton(m_frame, column.generalProperties);
+    connect(m_generalProperties, &QPushButton::clicked, this, &ftable::generalPropertiesRequested);
+    m_addMasses = addButton(m_frame, column.addMasses);
     // The sum box may hold what reads as no number; that failure ends here.
-    connect(m_buttons[1], &QPushButton::clicked, this,
+    connect(m_addMasses, &QPushButton::clicked, this,
             [this] { reportingFailures([this] { addAtomicMass(); }); });
-    connect(m_buttons[2], &QPushButton::clicked, this, &ftable::clearSum);
-    connect(m_buttons[3], &QPushButton::clicked, this, &ftable::closeFigure);
+    m_clear = addButton(m_frame, column.clear);
+    connect(m_clear, &QPushButton::clicked, this, &ftable::clearSum);
+    m_close = addButton(m_frame, column.close);
+    connect(m_close, &QPushButton::clicked, this, &ftable::closeFigure);
 
     // Disabled, so only the adder writes it; white and black keep the sum readable.
     m_sum = new QLineEdit(m_frame);
@@ -153,7 +154,7 @@ void ftable::setFocusOrder()
                            static_cast<ElementTile *>(b)->record());
     });
     static_cast<ElementTile *>(order.front())->makeTabStop();
-    order.insert(order.end(), m_buttons.begin(), m_buttons.end());
+    order.insert(order.end(), {m_generalProperties, m_addMasses, m_clear, m_close});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }

@@ -66,8 +66,11 @@ private:
     QLabel *m_namn = nullptr;
     QLabel *m_state = nullptr;
     QLineEdit *m_sum = nullptr;
-    // Command4, Command1, Command3, Command2: their column's order.
-    std::array<QPushButton *, 4> m_buttons{};
+    // The column of buttons, top to bottom: Command4, Command1, Command3, Command2.
+    QPushButton *m_generalProperties = nullptr;
+    QPushButton *m_addMasses = nullptr;
+    QPushButton *m_clear = nullptr;
+    QPushButton *m_close = nullptr;
     const ElementRecord *m_selected = nullptr;
     QAction *m_copyElement = nullptr;
     QAction *m_copySum = nullptr;

@@ -12,13 +12,13 @@ namespace {
 
 constexpr TwipsRect frame1Place{105, 105, 4320, 6420};
 constexpr const char *frame1Caption = "General connections within the periods / groups";
-constexpr FontSpec trendCaptionFont{Fonts::msSansSerif, 8.25, true, false};
+constexpr FontDesign trendCaptionFont{.face = Fonts::msSansSerif, .points = 8.25, .bold = true};
 constexpr const char *tablePicture = ":/pictures/table.png";
 constexpr const char *tablePictureDoubled = ":/pictures/table@2x.png";
 constexpr QSize tablePictureSize{159, 98};
 constexpr int arrowWidthPixels = 2;
 
-struct ArrowSpec
+struct ArrowDesign
 {
     const char *name;
     LineSegment shaft;
@@ -27,14 +27,14 @@ struct ArrowSpec
 };
 
 // One trend: a group box inside Frame1, and what it holds, placed from its corner.
-struct TrendSpec
+struct TrendDesign
 {
     const char *boxName;
     const char *caption;
     TwipsRect box;
     const char *imageName;
     TwipsRect image;
-    std::array<ArrowSpec, 2> arrows;
+    std::array<ArrowDesign, 2> arrows;
     const char *labelName;
     TwipsRect label;
     const char *sentence;
@@ -43,28 +43,49 @@ struct TrendSpec
     const char *pictureDescription;
 };
 
-const std::array<TrendSpec, 2> trends{{
-    {"Frame2", "Electronegativity", {105, 315, 4110, 2640},
-     "Image1", {525, 315, 2385, 1470},
-     {{{"Line1", {{315, 1785}, {315, 420}}, {{315, 420}, {210, 525}}, {{315, 420}, {420, 525}}},
-       {"Line2", {{420, 1890}, {3045, 1890}}, {{3045, 1890}, {2940, 1785}},
-        {{3045, 1890}, {2940, 1995}}}}},
-     "Label1", {105, 2100, 3795, 435},
-     "Electronegativity generally increases with the group number and decreases with the period "
-     "number.",
-     "Periodic table with electronegativity arrows",
-     "An arrow up the periods: electronegativity grows towards the lower period numbers. An arrow "
-     "along the groups: it grows with the group number."},
-    {"Frame3", "Atomic radii (covalent radii)", {105, 3045, 4110, 3270},
-     "Image2", {525, 420, 2385, 1470},
-     {{{"Line3", {{315, 420}, {315, 1995}}, {{210, 1890}, {315, 1995}}, {{420, 1890}, {315, 1995}}},
-       {"Line4", {{420, 2100}, {3150, 2100}}, {{525, 1995}, {420, 2100}},
-        {{420, 2100}, {525, 2205}}}}},
-     "Label2", {210, 2310, 3165, 750},
-     "Atomic radius generally increase with the period number and decrease with the group number.",
-     "Periodic table with atomic radius arrows",
-     "An arrow down the periods: the atomic radius grows with the period number. An arrow back "
-     "along the groups: it grows towards the lower group numbers."},
+const std::array<TrendDesign, 2> trends{{
+    {.boxName = "Frame2",
+     .caption = "Electronegativity",
+     .box = {105, 315, 4110, 2640},
+     .imageName = "Image1",
+     .image = {525, 315, 2385, 1470},
+     .arrows = {{{.name = "Line1",
+                  .shaft = {.from = {315, 1785}, .to = {315, 420}},
+                  .headStroke1 = {.from = {315, 420}, .to = {210, 525}},
+                  .headStroke2 = {.from = {315, 420}, .to = {420, 525}}},
+                 {.name = "Line2",
+                  .shaft = {.from = {420, 1890}, .to = {3045, 1890}},
+                  .headStroke1 = {.from = {3045, 1890}, .to = {2940, 1785}},
+                  .headStroke2 = {.from = {3045, 1890}, .to = {2940, 1995}}}}},
+     .labelName = "Label1",
+     .label = {105, 2100, 3795, 435},
+     .sentence = "Electronegativity generally increases with the group number and decreases with "
+                 "the period number.",
+     .pictureName = "Periodic table with electronegativity arrows",
+     .pictureDescription = "An arrow up the periods: electronegativity grows towards the lower "
+                           "period numbers. An arrow along the groups: it grows with the group "
+                           "number."},
+    {.boxName = "Frame3",
+     .caption = "Atomic radii (covalent radii)",
+     .box = {105, 3045, 4110, 3270},
+     .imageName = "Image2",
+     .image = {525, 420, 2385, 1470},
+     .arrows = {{{.name = "Line3",
+                  .shaft = {.from = {315, 420}, .to = {315, 1995}},
+                  .headStroke1 = {.from = {210, 1890}, .to = {315, 1995}},
+                  .headStroke2 = {.from = {420, 1890}, .to = {315, 1995}}},
+                 {.name = "Line4",
+                  .shaft = {.from = {420, 2100}, .to = {3150, 2100}},
+                  .headStroke1 = {.from = {525, 1995}, .to = {420, 2100}},
+                  .headStroke2 = {.from = {420, 2100}, .to = {525, 2205}}}}},
+     .labelName = "Label2",
+     .label = {210, 2310, 3165, 750},
+     .sentence = "Atomic radius generally increase with the period number and decrease with the "
+                 "group number.",
+     .pictureName = "Periodic table with atomic radius arrows",
+     .pictureDescription = "An arrow down the periods: the atomic radius grows with the period "
+                           "number. An arrow back along the groups: it grows towards the lower "
+                           "group numbers."},
 }};
 
 // The table picture for a screen with this many device pixels to a logical one,
@@ -85,7 +106,7 @@ QPixmap tablePictureFor(qreal ratio)
 }
 
 QGroupBox *addGroupBox(QWidget *parent, const char *name, const QString &caption,
-                       const TwipsRect &rect, const FontSpec &font)
+                       const TwipsRect &rect, const FontDesign &font)
 {
     auto *box = new QGroupBox(caption, parent);
     box->setObjectName(QString::fromUtf8(name));
@@ -96,7 +117,7 @@ QGroupBox *addGroupBox(QWidget *parent, const char *name, const QString &caption
     return box;
 }
 
-void addTrend(QWidget *frame, const TrendSpec &trend)
+void addTrend(QWidget *frame, const TrendDesign &trend)
 {
     QGroupBox *box = addGroupBox(frame, trend.boxName, QString::fromUtf8(trend.caption), trend.box,
                                  trendCaptionFont);
@@ -106,15 +127,13 @@ void addTrend(QWidget *frame, const TrendSpec &trend)
     image->setAccessibleDescription(QString::fromUtf8(trend.pictureDescription));
     image->setPixmap(tablePictureFor(image->devicePixelRatioF()));
     place(image, trend.image);
-    for (const ArrowSpec &arrow : trend.arrows)
+    for (const ArrowDesign &arrow : trend.arrows)
         addLine(box, arrow.name, {arrow.shaft, arrow.headStroke1, arrow.headStroke2},
                 arrowWidthPixels);
-    LabelSpec sentence;
-    sentence.name = trend.labelName;
-    sentence.text = QString::fromUtf8(trend.sentence);
-    sentence.place = trend.label;
-    sentence.wordWrap = true;
-    addLabel(box, sentence);
+    addLabel(box, {.name = trend.labelName,
+                   .text = QString::fromUtf8(trend.sentence),
+                   .place = trend.label,
+                   .wordWrap = true});
 }
 
 }
@@ -126,6 +145,6 @@ fconnect::fconnect(QWidget *parent)
     setObjectName(QStringLiteral("fconnect"));
     QGroupBox *frame1 = addGroupBox(this, "Frame1", QString::fromUtf8(frame1Caption), frame1Place,
                                     Fonts::defaultFont);
-    for (const TrendSpec &trend : trends)
+    for (const TrendDesign &trend : trends)
         addTrend(frame1, trend);
 }

@@ -130,9 +130,13 @@ void tst_ftable::tilePaintsAsALabelWould()
     ElementTile *tile = m_window->findChild<ElementTile *>(name);
     QVERIFY(tile);
     QLabel reference(tile->parentWidget());
-    setUpLabel(&reference, {"reference", tile->record().symbolText(),
-                            TableLayout::tilePlace(tile->record()), TableLayout::tileFont,
-                            Qt::AlignCenter, colourOf(tile->record().elementClass), true});
+    setUpLabel(&reference, {.name = "reference",
+                            .text = tile->record().symbolText(),
+                            .place = TableLayout::tilePlace(tile->record()),
+                            .font = TableLayout::tileFont,
+                            .alignment = Qt::AlignCenter,
+                            .background = colourOf(tile->record().elementClass),
+                            .border = true});
     reference.setFocusPolicy(Qt::StrongFocus);
     reference.show();
     QCOMPARE(reference.geometry(), tile->geometry());
