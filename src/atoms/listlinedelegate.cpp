@@ -38,8 +38,10 @@ QSize ListLineDelegate::sizeHint(const QStyleOptionViewItem &option,
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
     const qsizetype length = item.text.size();
+    // The option is filled as the base class fills it; the model gives no size hints.
     if (length <= longestLaidOut)
-        return QStyledItemDelegate::sizeHint(option, index);
+        return styleOf(item)->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(),
+                                               item.widget);
     item.text = QString(sampleLength, QLatin1Char('x'));
     QSize size = styleOf(item)->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(),
                                                  item.widget);
@@ -54,7 +56,7 @@ void ListLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
     if (item.text.size() <= longestLaidOut) {
-        QStyledItemDelegate::paint(painter, option, index);
+        styleOf(item)->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
         return;
     }
     // The characters from just left of the view's left edge to just past its

@@ -55,28 +55,30 @@ qsizetype findQuotedEnd(const char16_t *data, qsizetype from, qsizetype size)
     return findAny<u'"', u'\r', u'\n'>(data, from, size);
 }
 
+// Every call stands alone. Windows-1252 comes through ICU, as Debian's Qt is
+// built; every byte is one character in it, so no block boundary can cut one.
+// UTF-8 keeps any byte-order mark it meets.
+QStringDecoder decoderFor(TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Windows1252)
+        return QStringDecoder("Windows-1252", QStringDecoder::Flag::Stateless);
+    return QStringDecoder(QStringDecoder::Utf8,
+                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+}
+
 }
 
 ListLineParser::ListLineParser(QString fileName, NumberSeparators separators, ListLineSink onLine)
     : m_fileName(std::move(fileName)),
       m_separators(std::move(separators)),
       m_onLine(std::move(onLine)),
-      // Every call stands alone, and keeps any byte-order mark it meets.
-      m_decoder(QStringDecoder::Utf8,
-                QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
+      m_decoder(decoderFor(TextEncoding::Utf8))
 {
 }
 
 void ListLineParser::setEncoding(TextEncoding encoding)
 {
-    // Windows-1252 comes through ICU, as Debian's Qt is built; every byte is
-    // one character in it, so no block boundary can cut one.
-    if (encoding == TextEncoding::Windows1252) {
-        m_decoder = QStringDecoder("Windows-1252", QStringDecoder::Flag::Stateless);
-        return;
-    }
-    m_decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
-                                   | QStringDecoder::Flag::ConvertInitialBom);
+    m_decoder = decoderFor(encoding);
 }
 
 void ListLineParser::feed(QByteArrayView bytes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "atoms/textencoding.h"
 #include "common/numbertext.h"
 
 #include <QByteArray>
@@ -11,11 +12,6 @@
 #include <vector>
 
 using ListLineSink = std::function<void(const QString &)>;
-
-// How the bytes of a data file are read as text. A file that is valid UTF-8
-// throughout is UTF-8; any other is in the Windows code page 1252, the one the
-// files of the designed program were written in.
-enum class TextEncoding { Utf8, Windows1252 };
 
 // Turns the bytes of a data file into list lines, one line per pair of fields,
 // handed on as soon as the pair is complete. Bytes may come in blocks of any

@@ -1,8 +1,12 @@
 #pragma once
 
-#include "atoms/listlineparser.h"
-
 #include <QByteArrayView>
+
+// How the bytes of a data file are read as text. A file that is valid UTF-8
+// throughout is UTF-8; any other is in the Windows code page 1252, the one data files
+// made on Windows were written in.
+enum class TextEncoding { Utf8, Windows1252 };
+
 
 // Which encoding a data file is read in is decided over the whole file: valid
 // UTF-8 throughout, or else Windows-1252.

@@ -9,6 +9,11 @@ namespace {
 
 constexpr const char *decorationProperty = "orbalisDecoration";
 
+bool isDecoration(const QWidget *widget)
+{
+    return widget->property(decorationProperty).toBool();
+}
+
 class DecorationFreeContainer : public QAccessibleWidget
 {
 public:
@@ -75,11 +80,6 @@ QAccessibleInterface *decorationFreeFactory(const QString &className, QObject *o
 void markAsDecoration(QWidget *widget)
 {
     widget->setProperty(decorationProperty, true);
-}
-
-bool isDecoration(const QWidget *widget)
-{
-    return widget->property(decorationProperty).toBool();
 }
 
 void installDecorationFreeInterfaces()

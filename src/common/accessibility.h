@@ -5,9 +5,9 @@ class QWidget;
 // Marks a widget that only decorates (a line, a background): assistive tools
 // do not see it, so it neither clutters the tree nor borrows a caption's name.
 void markAsDecoration(QWidget *widget);
-bool isDecoration(const QWidget *widget);
 
 // Gives group boxes and plain container widgets an accessible interface that
 // leaves decoration out of their children and names a group box by its own
-// caption. Installed once, before the first figure is made.
+// caption. Every window that may be the first to be made installs them; Qt
+// keeps one of each factory.
 void installDecorationFreeInterfaces();

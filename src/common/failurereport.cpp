@@ -19,14 +19,11 @@ void endWithFailure(const QString &message)
     QCoreApplication::exit(failureExitStatus);
 }
 
-void reportingFailures(const std::function<void()> &callIntoModel)
+void endWithFailure(const std::exception &error)
 {
-    try {
-        callIntoModel();
-    } catch (const Failure &failure) {
-        endWithFailure(failure.message());
-    } catch (const std::exception &error) {
+    if (const auto *failure = dynamic_cast<const Failure *>(&error))
+        endWithFailure(failure->message());
+    else
         endWithFailure(
             QStringLiteral("Internal error: %1").arg(QString::fromLocal8Bit(error.what())));
-    }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <functional>
+#include <exception>
 
 // The status the program ends with after a failure.
 constexpr int failureExitStatus = 1;
@@ -11,6 +11,18 @@ constexpr int failureExitStatus = 1;
 // loop. A failure met while the first is being reported shows nothing more.
 void endWithFailure(const QString &message);
 
+// endWithFailure with the failure's own message, or an internal error's.
+void endWithFailure(const std::exception &error);
+
 // Runs a slot's call into the model and hands any failure it throws to
 // endWithFailure, so that no exception leaves the slot into Qt's own frames.
-void reportingFailures(const std::function<void()> &callIntoModel);
+// A template, since the application's notify runs every event through it.
+template <typename CallIntoModel>
+void reportingFailures(CallIntoModel &&callIntoModel)
+{
+    try {
+        callIntoModel();
+    } catch (const std::exception &error) {
+        endWithFailure(error);
+    }
+}

@@ -14,3 +14,8 @@ QString factsLineOf(const ElementRecord &record)
                             record.massText(), record.stateText()};
     return facts.join(QLatin1Char('\t'));
 }
+
+QString colourNameOf(ElementClass elementClass)
+{
+    return legendTextOf(elementClass) + QStringLiteral(" colour");
+}

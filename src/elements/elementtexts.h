@@ -8,6 +8,10 @@
 // the class does not rest on colour ("Oxygen, atomic number 8, nonmetal").
 QString spokenDescriptionOf(const ElementRecord &record);
 
+// What a screen reader calls a class's colour, on the legend's swatch and on
+// the info panel that shows it ("Nonmetal colour").
+QString colourNameOf(ElementClass elementClass);
+
 // The element's facts as one tab-separated line for the clipboard: number,
 // symbol, name, mass and state, as the info panel shows them.
 QString factsLineOf(const ElementRecord &record);

@@ -1,5 +1,7 @@
 #include "frame/displayguard.h"
 
+#include "common/failurereport.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdio>
@@ -43,7 +45,7 @@ void holdOrEnd(QtMsgType type, const QMessageLogContext &context, const QString 
     if (type == QtFatalMsg) {
         std::fprintf(stderr, "orbalis: %s\n", displayProblem().constData());
         std::fflush(stderr);
-        ::_exit(1);
+        ::_exit(failureExitStatus);
     }
     heldMessages().push_back({type, QByteArray(context.category), text});
 }

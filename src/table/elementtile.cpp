@@ -111,7 +111,7 @@ void ElementTile::mousePressEvent(QMouseEvent *event)
 void ElementTile::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit selected(m_record);
+        press();
 }
 
 void ElementTile::keyPressEvent(QKeyEvent *event)
@@ -121,7 +121,7 @@ void ElementTile::keyPressEvent(QKeyEvent *event)
         m_focusShown = true;
         update();
         if (!event->isAutoRepeat())
-            emit selected(m_record);
+            press();
     } else if (const auto step = stepOf(key)) {
         emit stepRequested(m_record, *step);
     } else if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))

@@ -193,7 +193,7 @@ void ftable::selectElement(const ElementRecord &record)
     m_state->setText(record.stateText());
     // The labels tell assistive tools of their new texts; the panel's colour
     // and the selected tile are told here.
-    m_shape->setAccessibleDescription(legendTextOf(record.elementClass) + QStringLiteral(" colour"));
+    m_shape->setAccessibleDescription(colourNameOf(record.elementClass));
     if (m_selected)
         tileOf(*m_selected)->setSelectedOne(false);
     tileOf(record)->setSelectedOne(true);

@@ -25,7 +25,6 @@ public:
 
     ElementTile *tileOf(const ElementRecord &record) const;
     // The element the info panel shows, or nullptr before the first selection.
-    const ElementRecord *selectedRecord() const { return m_selected; }
 
     // Loads the faces the figure shows, so that opening it the first time
     // costs little more than opening it again.

@@ -1,5 +1,6 @@
 #include "table/tablelayout.h"
 
+#include "elements/elementtexts.h"
 #include "table/massadder.h"
 
 namespace TableLayout {
@@ -99,7 +100,7 @@ std::vector<LabelDesign> legend()
     const auto swatch = [](LabelDesign design, ElementClass elementClass) {
         design.background = colourOf(elementClass);
         design.border = true;
-        design.accessibleName = legendTextOf(elementClass) + QStringLiteral(" colour");
+        design.accessibleName = colourNameOf(elementClass);
         return design;
     };
     const auto caption = [](LabelDesign design, ElementClass elementClass) {

@@ -10,7 +10,7 @@ source_dir=$1 scratch=$2 version=$3
 here=$(cd "$(dirname "$0")" && pwd)
 id=org.example.Orbalis
 
-for tool in dpkg-deb dpkg-shlibdeps dpkg-buildflags lintian readelf file Xvfb openbox xdotool xprop dbus-daemon; do
+for tool in ninja dpkg-deb dpkg-shlibdeps dpkg-buildflags lintian readelf file Xvfb openbox xdotool xprop dbus-daemon; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
@@ -20,11 +20,8 @@ field() { dpkg-deb --field "$deb" "$1"; }
 
 rm -rf "$scratch"
 mkdir -p "$scratch"
-generator=()
-command -v ninja >/dev/null && generator=(-G Ninja)
-cmake -S "$source_dir" -B "$scratch/build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF -DORBALIS_DEBIAN_BUILD_FLAGS=ON \
-    >"$scratch/configure.log" 2>&1 \
+# The package's own build settings, from its preset, in a folder of the test's.
+(cd "$source_dir" && cmake --preset package -B "$scratch/build") >"$scratch/configure.log" 2>&1 \
     || { cat "$scratch/configure.log"; fail "configuring the package build"; }
 cmake --build "$scratch/build" --target package -j "$(nproc)" >"$scratch/build.log" 2>&1 \
     || { tail -40 "$scratch/build.log"; fail "building the package"; }
@@ -67,7 +64,6 @@ program=$(sed -n 's/^Exec=//p' "$entry")
 cmp -s "$root$folder/econf.db" "$source_dir/data/econf.db" || fail "the packaged econf.db differs from data/econf.db"
 [ -x "$root/usr/bin/$program" ] || fail "Exec=$program is not in /usr/bin"
 grep -q ', stripped' <<<"$(file "$root/usr/bin/$program")" || fail "the program is not stripped"
-sh "$here/../linkage/search_paths.sh" "$root/usr/bin/$program" || fail "the installed program has a bad search path"
 dynamic=$(readelf -d "$root/usr/bin/$program")
 grep -q 'R\(UN\)\?PATH' <<<"$dynamic" && fail "the installed program carries a library search path"
 grep -q 'BIND_NOW\|FLAGS_1.*NOW' <<<"$dynamic" || fail "the installed program is not bound at once"

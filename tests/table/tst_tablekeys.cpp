@@ -1,6 +1,7 @@
 #include "common/controls.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
+#include "expectedlook.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -129,7 +130,7 @@ void tst_tablekeys::keySelectsTheFocusedTile()
     QCOMPARE(m_window->findChild<QLabel *>("symbol")->text(), QStringLiteral("He"));
     QCOMPARE(m_window->findChild<QLabel *>("nr")->text(), QStringLiteral("2"));
     QCOMPARE(m_window->findChild<QLabel *>("namn")->text(), QStringLiteral("Helium"));
-    QCOMPARE(m_window->findChild<FilledShape *>("Shape1")->fill(), (Rgb{255, 192, 128}));
+    QCOMPARE(m_window->findChild<FilledShape *>("Shape1")->fill(), ExpectedLook::nonmetal);
 }
 
 void tst_tablekeys::focusFrameShowsOnlyForTheKeyboard()
@@ -146,7 +147,7 @@ void tst_tablekeys::focusFrameShowsOnlyForTheKeyboard()
     QVERIFY(oxygen->hasFocus());
     const QImage focused = oxygen->grab().toImage();
     QVERIFY(focused != unfocused);
-    QCOMPARE(backgroundOf(oxygen), (Rgb{255, 192, 128}));
+    QCOMPARE(backgroundOf(oxygen), ExpectedLook::nonmetal);
     QCOMPARE(focused.pixelColor(1, 1), QColor(255, 192, 128));
     QCOMPARE(focused.pixelColor(3, 3), QColor(Qt::black));
 }
