@@ -12,8 +12,6 @@ import os
 import sys
 import time
 
-import pyatspi
-
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "smoke"))
 
 from accessible import application, descendants, find, text_of  # noqa: E402,F401
@@ -31,14 +29,6 @@ def window(app, caption, timeout=10.0):
         if time.monotonic() > deadline:
             raise RuntimeError(f"no window {caption!r}")
         time.sleep(0.1)
-
-
-def focused(node):
-    """The node under node that has the keyboard focus, or None."""
-    for child in descendants(node):
-        if child.getState().contains(pyatspi.STATE_FOCUSED):
-            return child
-    return None
 
 
 def children(node):

@@ -379,12 +379,9 @@ void ScaledWindows::tileRow()
     const int first = deviceX(tiles.front().left()) - 3;
     const int last = deviceX(tiles.back().right() + 1) + 2;
     const std::vector<Run> runs = inkRuns(image, true, row, first, last);
-    QString expectedText;
-    for (const Run &run : expected)
-        expectedText += QStringLiteral("%1+%2 ").arg(run.start).arg(run.length);
     const QString both = QStringLiteral("across row %1: found %2, expected %3")
                              .arg(row)
-                             .arg(describe(runs), expectedText.trimmed());
+                             .arg(describe(runs), describe(expected));
     QVERIFY2(runs.size() == expected.size(), qPrintable(both));
     for (std::size_t i = 0; i < runs.size(); ++i)
         QVERIFY2(runs[i].start == expected[i].start && runs[i].length == expected[i].length,

@@ -60,13 +60,20 @@ def text_of(node):
         return node.name
 
 
+def focused(node):
+    """The node under node that has the keyboard focus, or None."""
+    for child in descendants(node):
+        if child.getState().contains(pyatspi.STATE_FOCUSED):
+            return child
+    return None
+
+
 def press(node, action="Press"):
     """Runs a node's action by name, as a screen reader does."""
-    actions = node.queryAction()
-    names = [actions.getName(index) for index in range(actions.nActions)]
+    names = action_names(node)
     if action not in names:
         raise RuntimeError(f"{node.name!r} has no {action!r} action, only {names}")
-    actions.doAction(names.index(action))
+    node.queryAction().doAction(names.index(action))
 
 
 def action_names(node):

@@ -160,11 +160,8 @@ def adder_sums_water(locale, expected):
 
 def focused_name(table):
     import accessible
-    import pyatspi
-    for node in accessible.descendants(table):
-        if node.getState().contains(pyatspi.STATE_FOCUSED):
-            return node.name
-    return None
+    node = accessible.focused(table)
+    return node.name if node is not None else None
 
 
 def tab_into_table(session, table):
