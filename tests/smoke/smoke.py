@@ -12,6 +12,12 @@ import tempfile
 from xsession import Failed, XSession, wait_for
 
 FRAME = "Orbalis - manager"
+# The steps a Wayland session repeats: the frame, a click on every tile, the
+# adder, each figure, the About box and the ways the program ends.
+WAYLAND_STEPS = ("frame_starts_maximised_and_exits", "every_tile_shows_its_element",
+                 "adder_sums_water_under_sv_SE", "figure2_lists_the_data_file",
+                 "figure3_and_about", "bad_data_file_missing")
+SKIPPED = 77
 CLASS_WORDS = {"Metal": "metal", "Metalloid": "metalloid", "Nonmetal": "nonmetal"}
 
 
@@ -22,6 +28,8 @@ def parse_arguments():
     parser.add_argument("--out", required=True, help="folder for the screenshots")
     parser.add_argument("--tree", required=True,
                         help="file for the accessibility tree of the frame with the figures open")
+    parser.add_argument("--wayland", action="store_true",
+                        help="run the main steps under a Wayland compositor instead of X")
     return parser.parse_args()
 
 
@@ -43,7 +51,7 @@ class Run:
                                       "XDG_DATA_HOME": os.path.join(nowhere, "home"),
                                       "XDG_DATA_DIRS": os.path.join(nowhere, "system")})
         self.window = session.find_window(FRAME)
-        session.run(["xdotool", "windowactivate", "--sync", self.window], check=False)
+        session.activate(self.window)
 
     def finish(self, timeout=20):
         try:
@@ -79,18 +87,16 @@ def figure(session, title):
 
 
 def shoot_figure(session, arguments, node, name):
-    import pyatspi
-    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y, width, height = session.on_screen(node)
     whole = os.path.join(arguments.out, name + "-screen.png")
     session.screenshot(whole)
-    session.run(["convert", whole, "-crop",
-                 f"{extents.width}x{extents.height}+{extents.x}+{extents.y}", "+repage",
+    session.run(["convert", whole, "-crop", f"{width}x{height}+{x}+{y}", "+repage",
                  os.path.join(arguments.out, name + ".png")])
 
 
 def click_node(session, node):
-    import accessible
-    session.click(*accessible.centre(node))
+    x, y, width, height = session.on_screen(node)
+    session.click(x + width // 2, y + height // 2)
 
 
 def catalogue_rows():
@@ -130,8 +136,8 @@ def every_tile_shows_its_element(session, arguments):
         number, kind = wait_for(shown, 5, f"the panel to show {tile.name} {tile.description}")
         if number == "8":
             nr = accessible.find(table, name="8", role="label")
-            extents = nr.queryComponent().getExtents(0)
-            colour = session.pixel(extents.x + 2, extents.y + 2)
+            x, y, width, height = session.on_screen(nr)
+            colour = session.pixel(x + 2, y + 2)
             if colour != colours[kind]:
                 raise Failed(f"the panel shows {colour} for oxygen, not {colours[kind]}")
             shoot_figure(session, arguments, table, "figure1")
@@ -373,8 +379,7 @@ def figure3_and_about(session, arguments):
     box = session.find_window("About Orbalis...")
     session.screenshot(os.path.join(arguments.out, "about.png"), window="root")
     session.key("Escape")
-    wait_for(lambda: session.run(["xdotool", "search", "--onlyvisible", "--name", "^About Orbalis...$"],
-                                 check=False) is None, 5, "the About box to close")
+    wait_for(lambda: not session.has_window("About Orbalis..."), 5, "the About box to close")
     run.exit_from_menu()
 
 
@@ -419,8 +424,17 @@ def main():
         bad_data_file("odd_fields", write("econf.db", b'"a","b"\r\n"c"\r\n'),
                       "Input past end of file: econf.db"),
     ]
+    session_type = XSession
+    if arguments.wayland:
+        import waylandsession
+        reason = waylandsession.missing()
+        if reason:
+            print(f"SKIP the Wayland pass: {reason}")
+            return SKIPPED
+        session_type = waylandsession.WaylandSession
+        steps = [step for step in steps if step.__name__ in WAYLAND_STEPS]
     failures = 0
-    with XSession() as session:
+    with session_type() as session:
         os.environ["DISPLAY"] = session.env["DISPLAY"]
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = session.env["DBUS_SESSION_BUS_ADDRESS"]
         for step in steps:

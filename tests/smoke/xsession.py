@@ -49,12 +49,15 @@ class XSession:
         self.runtime = tempfile.mkdtemp(prefix="orbalis-xdg-")
         self.env["XDG_RUNTIME_DIR"] = self.runtime
         self._start_dbus()
+        self._start_window_manager()
+        return self
+
+    def _start_window_manager(self):
         self.processes.append(subprocess.Popen(
             ["openbox", "--sm-disable"], env=self.env,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         wait_for(lambda: "window id" in (self.run(
             ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False) or ""), what="openbox")
-        return self
 
     def _start_dbus(self):
         output = subprocess.run(
@@ -122,6 +125,19 @@ class XSession:
             out = self.run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"], check=False)
             return out.split()[0] if out else None
         return wait_for(search, timeout, f"window {name!r}")
+
+    def has_window(self, name):
+        return self.run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"],
+                        check=False) is not None
+
+    def activate(self, window):
+        self.run(["xdotool", "windowactivate", "--sync", window], check=False)
+
+    def on_screen(self, node):
+        """A node's box on the screen, as (x, y, width, height)."""
+        import pyatspi
+        extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return extents.x, extents.y, extents.width, extents.height
 
     def window_geometry(self, window):
         out = self.run(["xdotool", "getwindowgeometry", "--shell", window])
