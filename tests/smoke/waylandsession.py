@@ -102,9 +102,13 @@ class WaylandSession(XSession):
         self.env["QT_QPA_PLATFORM"] = "wayland"
         if self.factor is not None:
             self.env["QT_SCALE_FACTOR"] = str(self.factor)
-        # weston's X window takes the keyboard as a user's click would give it.
-        self.run(["xdotool", "mousemove", str(self.width // 2), str(self.height // 2)])
         self.run(["xdotool", "windowfocus", "--sync", output])
+        # weston's X11 backend moves its pointer by the X pointer's steps, not
+        # to its place, and stops it at the output's edges: a step from the far
+        # corner to the near one leaves both pointers in the near corner, and
+        # from there they go together.
+        self.run(["xdotool", "mousemove", "--sync", str(self.width - 1), str(self.height - 1)])
+        self.run(["xdotool", "mousemove", "--sync", "0", "0"])
 
     def views(self):
         scene = self.run(["weston-debug", "scene-graph"])
