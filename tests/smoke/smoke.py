@@ -36,7 +36,7 @@ def parse_arguments():
 class Run:
     """One run of the program in a working folder of its own."""
 
-    def __init__(self, session, arguments, locale="C.UTF-8", data_file=True):
+    def __init__(self, session, arguments, locale="C.UTF-8", data_file=True, environment=None):
         self.session = session
         self.folder = tempfile.mkdtemp(prefix="orbalis-smoke-")
         if data_file is True:
@@ -49,7 +49,8 @@ class Run:
         self.process = session.start(arguments.program, self.folder,
                                      {"LC_ALL": locale, "LANG": locale,
                                       "XDG_DATA_HOME": os.path.join(nowhere, "home"),
-                                      "XDG_DATA_DIRS": os.path.join(nowhere, "system")})
+                                      "XDG_DATA_DIRS": os.path.join(nowhere, "system"),
+                                      **(environment or {})})
         self.window = session.find_window(FRAME)
         session.activate(self.window)
 
@@ -383,11 +384,43 @@ def figure3_and_about(session, arguments):
     run.exit_from_menu()
 
 
+def outlines_whole_at(factor):
+    """Every tile's border and the info panel's outline, on the screen at a
+    scale factor, with ink from corner to corner."""
+    def step(session, arguments):
+        import accessible
+        import outlines
+        run = Run(session, arguments, environment={"QT_SCALE_FACTOR": factor})
+        session.key("F3")
+        app, table = figure(session, "Figure 1 - Orbalis")
+        boxes = [node for node in accessible.descendants(table)
+                 if node.getRoleName() == "push button" and node.description]
+        boxes.append(accessible.find(table, name="Info panel"))
+        click_node(session, accessible.find(table, name="O", role="push button"))
+        wait_for(lambda: accessible.find(table, role="label", description="Symbol").name == "O", 5,
+                 "the panel to show oxygen")
+        # The pointer's arrow on the status strip, so that it hides no edge.
+        x, y, width, height = session.on_screen(accessible.find(app, name=FRAME, role="frame"))
+        session.move_pointer(x + width - 20, y + height - 5)
+        path = os.path.join(arguments.out, f"figure1-at-{factor}.png")
+        session.screenshot(path)
+        shot = outlines.Screenshot(path)
+        broken = {node.name: found for node in boxes
+                  if (found := outlines.gaps(shot, session.on_screen(node)))}
+        if len(boxes) != 112 or broken:
+            raise Failed(f"{len(boxes)} outlines; gaps in {len(broken)}: "
+                         + "; ".join(f"{name} {found[:3]}" for name, found in list(broken.items())[:5]))
+        run.exit_from_menu()
+    step.__name__ = f"outlines_whole_at_{factor}"
+    return step
+
+
 def bad_data_file(label, make, message):
     def step(session, arguments):
         run = Run(session, arguments, data_file=make)
         session.key("F5")
         session.find_window("Orbalis")
+        session.screenshot(os.path.join(arguments.out, f"message-{label}.png"))
         session.key("Return")
         status, errors = run.finish()
         if status == 0:
@@ -432,7 +465,7 @@ def main():
             print(f"SKIP the Wayland pass: {reason}")
             return SKIPPED
         session_type = waylandsession.WaylandSession
-        steps = [step for step in steps if step.__name__ in WAYLAND_STEPS]
+        steps = [step for step in steps if step.__name__ in WAYLAND_STEPS] + [outlines_whole_at("1.25")]
     failures = 0
     with session_type() as session:
         os.environ["DISPLAY"] = session.env["DISPLAY"]

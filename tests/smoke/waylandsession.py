@@ -74,12 +74,12 @@ class View:
 
 
 class WaylandSession(XSession):
-    """scale is weston's output scale (whole numbers only in weston 10);
-    factor is the program's QT_SCALE_FACTOR, or None."""
+    """scale is weston's output scale, a whole number in weston 10."""
 
-    def __init__(self, width=1280, height=1024, scale=1, factor=None):
+    def __init__(self, width=1280, height=1024, scale=1):
         super().__init__(width, height)
-        self.width, self.height, self.scale, self.factor = width, height, scale, factor
+        self.width, self.height, self.scale = width, height, scale
+        self.factor = 1.0
 
     def _start_window_manager(self):
         reason = missing()
@@ -100,8 +100,6 @@ class WaylandSession(XSession):
                           what="weston's window").split()[0]
         self.env["WAYLAND_DISPLAY"] = SOCKET
         self.env["QT_QPA_PLATFORM"] = "wayland"
-        if self.factor is not None:
-            self.env["QT_SCALE_FACTOR"] = str(self.factor)
         self.run(["xdotool", "windowfocus", "--sync", output])
         # weston's X11 backend moves its pointer by the X pointer's steps, not
         # to its place, and stops it at the output's edges: a step from the far
@@ -109,6 +107,25 @@ class WaylandSession(XSession):
         # from there they go together.
         self.run(["xdotool", "mousemove", "--sync", str(self.width - 1), str(self.height - 1)])
         self.run(["xdotool", "mousemove", "--sync", "0", "0"])
+
+    def start(self, program, cwd, extra_env=None):
+        # Qt's scale factor stretches the window's own coordinates, which the
+        # accessibility tree gives unstretched.
+        self.factor = float((extra_env or {}).get("QT_SCALE_FACTOR", 1))
+        return super().start(program, cwd, extra_env)
+
+    def move_pointer(self, x, y):
+        """Moves the pointer and waits until weston has drawn its arrow there."""
+        super().move_pointer(x, y)
+
+        def drawn():
+            scene = self.run(["weston-debug", "scene-graph"])
+            cursor = re.search(r"role wl_pointer-cursor.*\n\t\tposition: " + View.BOX.pattern, scene)
+            if cursor is None or "repaint status: no repaint" not in scene:
+                return False
+            left, top, right, bottom = (int(value) * self.scale for value in cursor.groups())
+            return left <= x < right and top <= y < bottom
+        wait_for(drawn, 5, f"weston's pointer at {x},{y}")
 
     def views(self):
         scene = self.run(["weston-debug", "scene-graph"])
@@ -118,13 +135,26 @@ class WaylandSession(XSession):
         return next((view for view in self.views() if view.title == title), None)
 
     def find_window(self, name, timeout=20.0):
-        return wait_for(lambda: self._view(name) and name, timeout, f"window {name!r}")
+        """The window's title, once weston shows it and it has the keyboard:
+        weston gives a new window the keyboard by itself, but a key sent
+        before Qt has heard so goes nowhere."""
+        wait_for(lambda: self._view(name), timeout, f"window {name!r}")
+        wait_for(lambda: self._has_keyboard(name), timeout, f"window {name!r} to have the keyboard")
+        return name
+
+    def _has_keyboard(self, name):
+        import accessible
+        import pyatspi
+        app = accessible.application(pid=self.started[-1].pid)
+        return any(window is not None and window.name == name
+                   and window.getState().contains(pyatspi.STATE_ACTIVE)
+                   for window in (app.getChildAtIndex(i) for i in range(app.childCount)))
 
     def has_window(self, name):
         return self._view(name) is not None
 
     def activate(self, window):
-        """weston gives a new window the keyboard by itself."""
+        """find_window has waited for the keyboard already."""
 
     def window_geometry(self, window):
         view = self._view(window)
@@ -147,10 +177,8 @@ class WaylandSession(XSession):
         # coordinates are the window's own on Wayland, from its corner.
         extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         corner = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        factor = self.factor or 1
-
         def across(offset, origin):
-            return round((origin + offset * factor) * self.scale)
+            return round((origin + offset * self.factor) * self.scale)
         left = across(extents.x - corner.x, view.content[0])
         top = across(extents.y - corner.y, view.content[1])
         return (left, top, across(extents.x - corner.x + extents.width, view.content[0]) - left,

@@ -150,6 +150,9 @@ class XSession:
     def type_text(self, text):
         self.run(["xdotool", "type", "--delay", "40", text])
 
+    def move_pointer(self, x, y):
+        self.run(["xdotool", "mousemove", "--sync", str(x), str(y)])
+
     def click(self, x, y):
         self.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"])
 
