@@ -79,7 +79,6 @@ class WaylandSession(XSession):
     def __init__(self, width=1280, height=1024, scale=1):
         super().__init__(width, height)
         self.width, self.height, self.scale = width, height, scale
-        self.factor = 1.0
 
     def _start_window_manager(self):
         reason = missing()
@@ -107,12 +106,6 @@ class WaylandSession(XSession):
         # from there they go together.
         self.run(["xdotool", "mousemove", "--sync", str(self.width - 1), str(self.height - 1)])
         self.run(["xdotool", "mousemove", "--sync", "0", "0"])
-
-    def start(self, program, cwd, extra_env=None):
-        # Qt's scale factor stretches the window's own coordinates, which the
-        # accessibility tree gives unstretched.
-        self.factor = float((extra_env or {}).get("QT_SCALE_FACTOR", 1))
-        return super().start(program, cwd, extra_env)
 
     def move_pointer(self, x, y):
         """Moves the pointer and waits until weston has drawn its arrow there."""
@@ -165,7 +158,9 @@ class WaylandSession(XSession):
 
     def on_screen(self, node):
         """A node's box in the X screen's pixels: its window's content corner,
-        as weston places it, plus the node's place in the window."""
+        as weston places it, plus the node's place in the window, stretched by
+        the program's own scale factor (QT_SCALE_FACTOR, or a forced DPI), which
+        the accessibility tree leaves out."""
         import pyatspi
         window = node
         while window.parent is not None and window.parent.getRoleName() != "application":
@@ -177,8 +172,10 @@ class WaylandSession(XSession):
         # coordinates are the window's own on Wayland, from its corner.
         extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         corner = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        factor = (view.content[2] - view.content[0]) / corner.width
+
         def across(offset, origin):
-            return round((origin + offset * self.factor) * self.scale)
+            return round((origin + offset * factor) * self.scale)
         left = across(extents.x - corner.x, view.content[0])
         top = across(extents.y - corner.y, view.content[1])
         return (left, top, across(extents.x - corner.x + extents.width, view.content[0]) - left,
