@@ -2,8 +2,8 @@
 #include "elements/elementtexts.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
+#include "table/tabledesign.h"
 #include "expectedlook.h"
-#include "table/tablelayout.h"
 
 #include <QAccessible>
 #include <QGroupBox>
@@ -96,8 +96,6 @@ void tst_ftable::everyTileStandsForItsRecord()
         QCOMPARE(spoken->text(QAccessible::Description), spokenDescriptionOf(record));
         QCOMPARE(backgroundOf(tile), colourOf(record.elementClass));
         QCOMPARE(tile->palette().color(QPalette::WindowText), QColor(Qt::black));
-        QCOMPARE(tile->alignment(), Qt::AlignCenter);
-        QCOMPARE(tile->frameShape(), QFrame::Box);
         QCOMPARE(tile->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(tile->font().pointSizeF(), 14.25);
         QVERIFY(tile->font().bold());
@@ -131,9 +129,9 @@ void tst_ftable::tilePaintsAsALabelWould()
     QVERIFY(tile);
     QLabel reference(tile->parentWidget());
     setUpLabel(&reference, {.name = "reference",
-                            .text = tile->record().symbolText(),
-                            .place = TableLayout::tilePlace(tile->record()),
-                            .font = TableLayout::tileFont,
+                            .text = tile->record().symbol,
+                            .place = TableDesign::tileOf(tile->record()).place,
+                            .font = Fonts::times1425Bold,
                             .alignment = Qt::AlignCenter,
                             .background = colourOf(tile->record().elementClass),
                             .border = true});
