@@ -1,6 +1,7 @@
 #include "atoms/fconfig.h"
 
 #include "atoms/atomlistmodel.h"
+#include "atoms/configdesign.h"
 #include "atoms/listlinedelegate.h"
 #include "atoms/listreader.h"
 #include "common/accessibility.h"
@@ -15,53 +16,11 @@
 
 namespace {
 
-constexpr TwipsRect frame1Place{105, 105, 9990, 6735};
-constexpr FontDesign frame1Font{.face = Fonts::timesNewRoman, .points = 18, .bold = true};
-constexpr TwipsRect shape1Place{210, 420, 9570, 5265};
-constexpr Rgb headingBackground{192, 192, 255};
-constexpr FontDesign headingFont{.face = Fonts::arial, .points = 9.75, .bold = true};
-constexpr TwipsRect list1Place{210, 1365, 9570, 4335};
-constexpr FontDesign list1Font{.face = Fonts::fixedsys, .points = 9};
-constexpr Rgb list1Background{224, 224, 224};
-// Where the first character cell starts, from the list's left edge: with cells
-// of 8 pixels, columns 0, 10, 19, 28, 40 and 51 then stand within 3 pixels of
-// the six headings.
-constexpr int list1TextOriginPixels = 9;
-constexpr FontDesign command1Font{.face = Fonts::msSansSerif, .points = 8.25, .bold = true};
-constexpr TwipsRect command1Place{420, 5985, 1275, 435};
-
-struct HeadingDesign
-{
-    const char *name;
-    const char *text;
-    TwipsRect place;
-};
-
-// All end on the bottom edge 1275; the taller ones wrap and grow upwards.
-constexpr std::array<HeadingDesign, 6> headings{{
-    {.name = "Label1", .text = "Element:", .place = {315, 945, 855, 330}},
-    {.name = "Label2", .text = "Symbol:", .place = {1575, 945, 855, 330}},
-    {.name = "Label3", .text = "Atomic number:", .place = {2625, 735, 855, 540}},
-    {.name = "Label4", .text = "Relative atomic mass:", .place = {3675, 525, 855, 750}},
-    {.name = "Label5", .text = "Atomic Radius (pm):", .place = {5145, 525, 855, 750}},
-    {.name = "Label6", .text = "Electron configuration:", .place = {6510, 945, 2325, 330}},
-}};
-
-struct RuleDesign
-{
-    const char *name;
-    int x;
-    int bottom;
-};
-
-constexpr int rulesTop = 420;
-constexpr std::array<RuleDesign, 5> rules{{
-    {.name = "Line1", .x = 1470, .bottom = 1365},
-    {.name = "Line2", .x = 2520, .bottom = 1365},
-    {.name = "Line3", .x = 3570, .bottom = 1470},
-    {.name = "Line4", .x = 5040, .bottom = 1365},
-    {.name = "Line5", .x = 6405, .bottom = 1365},
-}};
+// The list's design, under the names its code uses.
+constexpr TwipsRect list1Place = ConfigDesign::list1.place;
+constexpr FontDesign list1Font = ConfigDesign::list1.font;
+constexpr Rgb list1Background = *ConfigDesign::list1.background;
+constexpr int list1TextOriginPixels = ConfigDesign::list1TextOriginPixels;
 
 // The list of the listing: a list box whose text starts at a set place, so
 // that lines padded with blanks stand under the headings.
@@ -81,39 +40,24 @@ public:
 }
 
 fconfig::fconfig(QWidget *parent)
-    : FigureWindow(QStringLiteral("Figure 2- Properties of Free Atoms"), {10185, 6945},
-                   QIcon(QStringLiteral(":/icons/fconfig.png")), parent),
-      m_frame(new QGroupBox(QStringLiteral("Properties of Free Atoms"), this))
+    : FigureWindow(ConfigDesign::window, parent), m_frame(addGroup(this, ConfigDesign::frame1))
 {
     setObjectName(QStringLiteral("fconfig"));
-    m_frame->setObjectName(QStringLiteral("Frame1"));
-    m_frame->setAccessibleName(m_frame->title());
-    m_frame->setFont(toQFont(frame1Font));
-    setTextColour(m_frame, Colours::navy);
-    place(m_frame, frame1Place);
-
-    markAsDecoration(addShape(m_frame, "Shape1", shape1Place, headingBackground));
+    addShape(m_frame, ConfigDesign::shape1);
     createHeadings();
     createList();
-    const ButtonDesign close{.name = "Command1", .text = QStringLiteral("Close"),
-                             .place = command1Place, .font = command1Font};
-    connect(addButton(m_frame, close), &QPushButton::clicked, this, &FigureWindow::closeFigure);
+    connect(addButton(m_frame, ConfigDesign::close), &QPushButton::clicked, this,
+            &FigureWindow::closeFigure);
 
     fillList();
 }
 
 void fconfig::createHeadings()
 {
-    for (const HeadingDesign &heading : headings) {
-        addLabel(m_frame, {.name = heading.name,
-                           .text = QString::fromUtf8(heading.text),
-                           .place = heading.place,
-                           .font = headingFont,
-                           .background = headingBackground,
-                           .wordWrap = heading.place.height > headings.front().place.height});
-    }
-    for (const RuleDesign &rule : rules)
-        addLine(m_frame, rule.name, {{.from = {rule.x, rulesTop}, .to = {rule.x, rule.bottom}}});
+    for (const LabelDesign &heading : ConfigDesign::headings)
+        addLabel(m_frame, heading);
+    for (const LineDesign &rule : ConfigDesign::rules)
+        addLine(m_frame, rule);
 }
 
 void fconfig::createList()

@@ -41,6 +41,21 @@ std::optional<Rgb> backgroundOf(const QWidget *widget)
                std::uint8_t(colour.blue())};
 }
 
+QGroupBox *addGroup(QWidget *parent, const GroupDesign &design)
+{
+    auto *box = new QGroupBox(QString::fromUtf8(design.caption), parent);
+    box->setObjectName(QString::fromUtf8(design.name));
+    // Otherwise assistive tools name a nested box after the box around it.
+    box->setAccessibleName(box->title());
+    box->setFont(toQFont(design.font));
+    if (design.background)
+        setBackground(box, *design.background);
+    if (design.captionColour)
+        setTextColour(box, *design.captionColour);
+    place(box, design.place);
+    return box;
+}
+
 QLabel *addLabel(QWidget *parent, const LabelDesign &design)
 {
     QLabel *label = design.border ? new BorderedLabel(parent) : new QLabel(parent);
@@ -48,11 +63,10 @@ QLabel *addLabel(QWidget *parent, const LabelDesign &design)
     return label;
 }
 
-void drawBorder(QLabel *label, QPainter &painter, Qt::Edges sharedEdges)
+void drawBorder(QWidget *widget, QPainter &painter, Qt::Edges sharedEdges)
 {
     DevicePixels device(painter);
-    device.outline(label->rect(), label->lineWidth(), label->palette().color(QPalette::WindowText),
-                   sharedEdges);
+    device.outline(widget->rect(), 1, widget->palette().color(QPalette::WindowText), sharedEdges);
 }
 
 void BorderedLabel::paintEvent(QPaintEvent *)
@@ -66,7 +80,7 @@ void BorderedLabel::paintEvent(QPaintEvent *)
 
 void setUpLabel(QLabel *label, const LabelDesign &design)
 {
-    label->setText(design.text);
+    label->setText(QString::fromUtf8(design.text));
     label->setObjectName(QString::fromUtf8(design.name));
     label->setFont(toQFont(design.font));
     label->setAlignment(design.alignment);
@@ -83,14 +97,16 @@ void setUpLabel(QLabel *label, const LabelDesign &design)
         label->setFrameShadow(QFrame::Plain);
         label->setLineWidth(1);
     }
-    if (!design.accessibleName.isEmpty())
-        label->setAccessibleName(design.accessibleName);
+    if (*design.accessibleName)
+        label->setAccessibleName(QString::fromUtf8(design.accessibleName));
+    if (*design.accessibleDescription)
+        label->setAccessibleDescription(QString::fromUtf8(design.accessibleDescription));
     place(label, design.place);
     if (design.sizedToText) {
         // The exact advance, rounded up: QFontMetrics rounds it to the nearest
         // pixel, which may leave the last glyph a fraction short.
-        const int needed = int(std::ceil(QFontMetricsF(label->font()).horizontalAdvance(design.text)))
-                           + 2 * label->frameWidth();
+        const qreal advance = QFontMetricsF(label->font()).horizontalAdvance(label->text());
+        const int needed = int(std::ceil(advance)) + 2 * label->frameWidth();
         if (needed > label->width())
             label->resize(needed, label->height());
     }
@@ -98,13 +114,35 @@ void setUpLabel(QLabel *label, const LabelDesign &design)
 
 QPushButton *addButton(QWidget *parent, const ButtonDesign &design)
 {
-    auto *button = new QPushButton(design.text, parent);
+    auto *button = new QPushButton(QString::fromUtf8(design.text), parent);
     button->setObjectName(QString::fromUtf8(design.name));
     button->setFont(toQFont(design.font));
     button->setAutoDefault(false);
     setTextColour(button, Colours::black);
     place(button, design.place);
     return button;
+}
+
+QLabel *addPicture(QWidget *parent, const PictureDesign &design)
+{
+    auto *picture = new QLabel(parent);
+    picture->setObjectName(QString::fromUtf8(design.name));
+    picture->setAccessibleName(QString::fromUtf8(design.accessibleName));
+    picture->setAccessibleDescription(QString::fromUtf8(design.accessibleDescription));
+    place(picture, design.place);
+    return picture;
+}
+
+void setUpControl(QWidget *control, const ControlDesign &design)
+{
+    control->setObjectName(QString::fromUtf8(design.name));
+    control->setFont(toQFont(design.font));
+    if (*design.accessibleName)
+        control->setAccessibleName(QString::fromUtf8(design.accessibleName));
+    if (design.background)
+        setBackground(control, *design.background);
+    setTextColour(control, Colours::black);
+    place(control, design.place);
 }
 
 LineShape::LineShape(QWidget *parent, std::vector<LineSegment> segmentsInTwips, int widthPixels)
@@ -150,6 +188,14 @@ LineShape *addLine(QWidget *parent, const char *name, std::vector<LineSegment> s
     return line;
 }
 
+LineShape *addLine(QWidget *parent, const LineDesign &design)
+{
+    std::vector<LineSegment> segments{design.line};
+    if (design.head)
+        segments.insert(segments.end(), design.head->begin(), design.head->end());
+    return addLine(parent, design.name, std::move(segments), design.widthPixels);
+}
+
 FilledShape::FilledShape(QWidget *parent, Rgb fill) : QWidget(parent), m_fill(fill)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -169,11 +215,15 @@ void FilledShape::paintEvent(QPaintEvent *)
     device.outline(rect(), 1, Qt::black);
 }
 
-FilledShape *addShape(QWidget *parent, const char *name, const TwipsRect &rect, Rgb fill)
+FilledShape *addShape(QWidget *parent, const ShapeDesign &design)
 {
-    auto *shape = new FilledShape(parent, fill);
-    shape->setObjectName(QString::fromUtf8(name));
-    place(shape, rect);
+    auto *shape = new FilledShape(parent, design.fill);
+    shape->setObjectName(QString::fromUtf8(design.name));
+    if (*design.accessibleName)
+        shape->setAccessibleName(QString::fromUtf8(design.accessibleName));
+    if (design.decoration)
+        markAsDecoration(shape);
+    place(shape, design.place);
     shape->lower();
     return shape;
 }

@@ -1,20 +1,22 @@
 #pragma once
 
 #include "common/colour.h"
+#include "common/design.h"
 #include "common/fonts.h"
 #include "common/twips.h"
 
 #include <QColor>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QString>
 #include <QWidget>
 #include <optional>
 #include <vector>
 
-// The building blocks of the fixed layouts. Every window places its controls
-// through these, so the conversion from twips lives in one place.
+// The building blocks of the fixed layouts. Every window makes its controls
+// from the rows of its design through these, so the conversion from twips
+// and from the rows' UTF-8 texts lives in one place.
 
 inline QColor toQColor(Rgb colour)
 {
@@ -29,34 +31,18 @@ void setBackground(QWidget *widget, Rgb colour);
 void setTextColour(QWidget *widget, Rgb colour);
 std::optional<Rgb> backgroundOf(const QWidget *widget);
 
-// Every field of a design has a default, so that a layout row names only the
-// fields it sets.
-struct LabelDesign
-{
-    const char *name = "";
-    QString text{};
-    TwipsRect place{};
-    FontDesign font = Fonts::defaultFont;
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
-    std::optional<Rgb> background{};
-    bool border = false;
-    bool wordWrap = false;
-    // Grows to the right where the substitute face is wider than the designed box.
-    bool sizedToText = false;
-    // For a label without text, such as a swatch: what assistive tools call it.
-    QString accessibleName{};
-};
+QGroupBox *addGroup(QWidget *parent, const GroupDesign &design);
 
 QLabel *addLabel(QWidget *parent, const LabelDesign &design);
 
 // As addLabel, for a label made elsewhere, such as one of a QLabel subclass.
 void setUpLabel(QLabel *label, const LabelDesign &design);
 
-// A label's single-line border on whole device pixels, which QFrame's own
+// A widget's single-line border on whole device pixels, which QFrame's own
 // drawing misses at fractional scale factors (see DevicePixels). A right or
 // bottom edge in `sharedEdges` is drawn as the first edge of the neighbour
 // that overlaps it.
-void drawBorder(QLabel *label, QPainter &painter, Qt::Edges sharedEdges = {});
+void drawBorder(QWidget *widget, QPainter &painter, Qt::Edges sharedEdges = {});
 
 // A label with border, drawn by drawBorder(); its text is plain.
 class BorderedLabel : public QLabel
@@ -68,24 +54,17 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-struct ButtonDesign
-{
-    const char *name = "";
-    QString text{};
-    TwipsRect place{};
-    FontDesign font = Fonts::defaultFont;
-};
-
 QPushButton *addButton(QWidget *parent, const ButtonDesign &design);
 
-// A straight line between two points in twips, as wide as asked in pixels, in
-// the default line colour (black).
-struct LineSegment
-{
-    QPoint from;
-    QPoint to;
-};
+// A picture's label, named and placed; the window gives it the pixmap for
+// its screen.
+QLabel *addPicture(QWidget *parent, const PictureDesign &design);
 
+// Names, places and colours a control the window has made itself.
+void setUpControl(QWidget *control, const ControlDesign &design);
+
+// Straight lines between points in twips, as wide as asked in pixels, in the
+// default line colour (black).
 class LineShape : public QWidget
 {
 public:
@@ -102,6 +81,7 @@ private:
 
 LineShape *addLine(QWidget *parent, const char *name, std::vector<LineSegment> segmentsInTwips,
                    int widthPixels = 1);
+LineShape *addLine(QWidget *parent, const LineDesign &design);
 
 // A filled rectangle with a thin black outline, drawn beneath the controls that
 // lie on it.
@@ -119,4 +99,4 @@ private:
     Rgb m_fill;
 };
 
-FilledShape *addShape(QWidget *parent, const char *name, const TwipsRect &rect, Rgb fill);
+FilledShape *addShape(QWidget *parent, const ShapeDesign &design);

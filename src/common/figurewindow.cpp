@@ -1,16 +1,19 @@
 #include "common/figurewindow.h"
 
 #include "common/accessibility.h"
+#include "common/controls.h"
 
+#include <QIcon>
 #include <QMdiSubWindow>
 
-FigureWindow::FigureWindow(const QString &caption, QSize outerSizeTwips, const QIcon &icon,
-                           QWidget *parent)
-    : QWidget(parent), m_outerSizeTwips(outerSizeTwips)
+FigureWindow::FigureWindow(const WindowDesign &design, QWidget *parent)
+    : QWidget(parent), m_outerSizeTwips(design.outerSizeTwips)
 {
-    setWindowTitle(caption);
-    setWindowIcon(icon);
+    setWindowTitle(QString::fromUtf8(design.caption));
+    setWindowIcon(QIcon(QString::fromUtf8(design.icon)));
     installDecorationFreeInterfaces();
+    if (design.background)
+        setBackground(this, *design.background);
 }
 
 void FigureWindow::closeFigure()

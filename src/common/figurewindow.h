@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QIcon>
+#include "common/design.h"
+
 #include <QSize>
-#include <QString>
 #include <QWidget>
 
 // What the three figures have in common: a caption, an icon and a fixed outer
-// size in twips, title bar and border included. The frame wraps each figure in a
-// fixed-size child window of its child area.
+// size in twips, title bar and border included, as their designs give them.
+// The frame wraps each figure in a fixed-size child window of its child area.
 class FigureWindow : public QWidget
 {
     Q_OBJECT
 public:
-    FigureWindow(const QString &caption, QSize outerSizeTwips, const QIcon &icon,
-                 QWidget *parent = nullptr);
+    explicit FigureWindow(const WindowDesign &design, QWidget *parent = nullptr);
 
     QSize outerSizeInTwips() const { return m_outerSizeTwips; }
 

@@ -5,7 +5,8 @@
 QString spokenDescriptionOf(const ElementRecord &record)
 {
     return QStringLiteral("%1, atomic number %2, %3")
-        .arg(record.nameText(), record.numberText(), legendTextOf(record.elementClass).toLower());
+        .arg(record.nameText(), record.numberText(),
+             QString::fromLatin1(legendTextOf(record.elementClass)).toLower());
 }
 
 QString factsLineOf(const ElementRecord &record)
@@ -13,9 +14,4 @@ QString factsLineOf(const ElementRecord &record)
     const QStringList facts{record.numberText(), record.symbolText(), record.nameText(),
                             record.massText(), record.stateText()};
     return facts.join(QLatin1Char('\t'));
-}
-
-QString colourNameOf(ElementClass elementClass)
-{
-    return legendTextOf(elementClass) + QStringLiteral(" colour");
 }

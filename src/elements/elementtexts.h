@@ -10,7 +10,10 @@ QString spokenDescriptionOf(const ElementRecord &record);
 
 // What a screen reader calls a class's colour, on the legend's swatch and on
 // the info panel that shows it ("Nonmetal colour").
-QString colourNameOf(ElementClass elementClass);
+constexpr const char *colourNameOf(ElementClass elementClass)
+{
+    return lookOf(elementClass).colourName;
+}
 
 // The element's facts as one tab-separated line for the clipboard: number,
 // symbol, name, mass and state, as the info panel shows them.

@@ -6,6 +6,7 @@
 #include "common/failurereport.h"
 #include "frame/aboutbox.h"
 #include "frame/clocktext.h"
+#include "frame/framedesign.h"
 #include "frame/statusstrip.h"
 #include "table/ftable.h"
 #include "trends/fconnect.h"
@@ -20,10 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The restored geometry of the frame, in twips.
-constexpr TwipsRect restoredPlace{30, 1500, 11910, 6000};
-
 
 // Runs `then` once, after the first paint of `widget` has gone to the screen.
 class AfterFirstPaint : public QObject
@@ -86,7 +83,7 @@ Main::Main(TimeSource now, QWidget *parent)
     installDecorationFreeInterfaces();
     setWindowTitle(QStringLiteral("Orbalis - manager"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/orbalis.png")));
-    setGeometry(restoredPlace.toPixels());
+    setGeometry(FrameDesign::restoredPlace.toPixels());
 
     m_childArea->setObjectName(QStringLiteral("childArea"));
     m_childArea->setBackground(toQColor(Colours::childArea));

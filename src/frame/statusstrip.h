@@ -8,8 +8,6 @@
 class StatusStrip : public QWidget
 {
 public:
-    static constexpr int heightTwips = 330;
-
     explicit StatusStrip(QWidget *parent);
     QLabel *dateLabel() const { return m_date; }
     QLabel *timeLabel() const { return m_time; }

@@ -7,6 +7,9 @@
 
 namespace {
 
+// Qt's own interface for buttons is not public, so the tile's is a widget's
+// with the button role, the press action that clicks it as Qt's does, and
+// what Qt's does not give: the element's description and the selected state.
 class AccessibleTile : public QAccessibleWidget
 {
 public:
@@ -37,7 +40,7 @@ public:
     void doAction(const QString &name) override
     {
         if (name == pressAction())
-            tile()->press();
+            tile()->click();
         else
             QAccessibleWidget::doAction(name);
     }

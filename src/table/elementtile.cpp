@@ -1,11 +1,11 @@
 #include "table/elementtile.h"
 
-#include "table/tablelayout.h"
+#include "common/controls.h"
+#include "table/tabledesign.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <algorithm>
@@ -51,15 +51,17 @@ Qt::Edges edgesSharedWithNeighbours(const ElementTile *tile)
 }
 
 ElementTile::ElementTile(const ElementRecord &record, QWidget *parent)
-    : QLabel(parent), m_record(record)
+    : QAbstractButton(parent), m_record(record)
 {
-    setUpLabel(this, {.name = TableLayout::tileName(record),
-                      .text = record.symbolText(),
-                      .place = TableLayout::tilePlace(record),
-                      .font = TableLayout::tileFont,
-                      .alignment = Qt::AlignCenter,
-                      .background = colourOf(record.elementClass),
-                      .border = true});
+    const LabelDesign design = TableDesign::tileOf(record);
+    setObjectName(QString::fromUtf8(design.name));
+    setText(QString::fromUtf8(design.text));
+    setFont(toQFont(design.font));
+    setTextColour(this, Colours::black);
+    // Filled as a label is, from the window colour, not the button colour.
+    setBackgroundRole(QPalette::Window);
+    setBackground(this, *design.background);
+    place(this, design.place);
     setFocusPolicy(Qt::ClickFocus);
 }
 
@@ -69,11 +71,6 @@ void ElementTile::makeTabStop()
     // that Tab leaves the table at once and brings the user back where they were.
     for (auto *sibling : parentWidget()->findChildren<ElementTile *>(Qt::FindDirectChildrenOnly))
         sibling->setFocusPolicy(sibling == this ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
-void ElementTile::press()
-{
-    emit selected(m_record);
 }
 
 void ElementTile::setSelectedOne(bool selectedOne)
@@ -89,46 +86,25 @@ void ElementTile::setSelectedOne(bool selectedOne)
     QAccessible::updateAccessibility(&event);
 }
 
-// QLabel gives a label that takes focus a text document of its own, made as
-// the label is polished or focused, and paints the text through it. A tile
-// needs nothing the document offers (its text is neither selectable nor a
-// link), and 111 documents made and laid out, each filled during the first
-// paint and so asking for a second one, made opening the table slow. So the
-// tile keeps QLabel from making it and paints the text itself, in the same
-// place (see paintEvent()).
-bool ElementTile::event(QEvent *event)
-{
-    if (event->type() == QEvent::Polish)
-        return QFrame::event(event);
-    return QLabel::event(event);
-}
-
-void ElementTile::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-}
-
-void ElementTile::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        press();
-}
-
 void ElementTile::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (enter || key == Qt::Key_Space) {
         m_focusShown = true;
         update();
+    }
+    if (enter) {
+        // Enter presses the tile at once, as Space does when let go.
         if (!event->isAutoRepeat())
-            press();
+            click();
     } else if (const auto step = stepOf(key)) {
         emit stepRequested(m_record, *step);
     } else if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
                && !event->text().isEmpty() && event->text().front().isLetterOrNumber()) {
         emit textTyped(event->text());
     } else {
-        QLabel::keyPressEvent(event);
+        QAbstractButton::keyPressEvent(event);
     }
 }
 
@@ -141,14 +117,13 @@ void ElementTile::focusInEvent(QFocusEvent *event)
         m_focusShown = false;
     else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
         m_focusShown = true;
-    // Not QLabel's, which would make the text document (see event()).
-    QFrame::focusInEvent(event);
+    QAbstractButton::focusInEvent(event);
     update();
 }
 
 void ElementTile::focusOutEvent(QFocusEvent *event)
 {
-    QLabel::focusOutEvent(event);
+    QAbstractButton::focusOutEvent(event);
     update();
 }
 
@@ -158,10 +133,11 @@ void ElementTile::paintEvent(QPaintEvent *)
     if (!m_sharedEdges)
         m_sharedEdges = edgesSharedWithNeighbours(this);
     drawBorder(this, painter, *m_sharedEdges);
-    // The symbol where QLabel's text document put it: centred across, or from
-    // the left edge when wider than the tile, and down by half the spare
-    // height rounded down to whole pixels.
-    const QRect inner = contentsRect();
+    // The symbol where a focusable label with the tile's design puts its text:
+    // inside the one-pixel border, centred across, or from the left edge when
+    // wider than the tile, and down by half the spare height rounded down to
+    // whole pixels.
+    const QRect inner = rect().adjusted(1, 1, -1, -1);
     const QFontMetricsF metrics(font());
     const qreal spare = std::max((inner.height() - metrics.height()) / 2, 0.0);
     const QRect text =

@@ -3,13 +3,14 @@
 #include "elements/catalogue.h"
 #include "table/tilenavigation.h"
 
-#include <QLabel>
+#include <QAbstractButton>
 #include <optional>
 
-// One tile of the table, bound to its record. A click, Space or Enter selects
-// it; the arrow keys ask for a step to a neighbour, and letters and digits are
-// handed on for finding a tile by typing.
-class ElementTile : public QLabel
+// One tile of the table, bound to its record: a button that looks like the
+// bordered label the design draws. A click, Space or Enter presses it
+// (clicked()); the arrow keys ask for a step to a neighbour, and letters and
+// digits are handed on for finding a tile by typing.
+class ElementTile : public QAbstractButton
 {
     Q_OBJECT
 public:
@@ -18,22 +19,16 @@ public:
     const ElementRecord &record() const { return m_record; }
     // Makes this tile the table's one stop in the Tab chain.
     void makeTabStop();
-    // What a click does, for assistive tools that press the tile.
-    void press();
     // Whether the info panel shows this tile's element. Assistive tools read
     // it as the tile's selected state; the look does not change.
     bool isSelectedOne() const { return m_selectedOne; }
     void setSelectedOne(bool selectedOne);
 
 signals:
-    void selected(const ElementRecord &record);
     void stepRequested(const ElementRecord &from, TileStep step);
     void textTyped(const QString &text);
 
 protected:
-    bool event(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;

@@ -6,7 +6,7 @@
 #include "table/accessibletile.h"
 #include "table/elementtile.h"
 #include "table/massadder.h"
-#include "table/tablelayout.h"
+#include "table/tabledesign.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -21,11 +21,6 @@
 
 namespace {
 
-int indexOf(const ElementRecord &record)
-{
-    return int(&record - ElementCatalogue::records().data());
-}
-
 bool readsBefore(const ElementRecord &a, const ElementRecord &b)
 {
     return lineOf(a.row) != lineOf(b.row) ? lineOf(a.row) < lineOf(b.row) : a.column < b.column;
@@ -34,18 +29,10 @@ bool readsBefore(const ElementRecord &a, const ElementRecord &b)
 }
 
 ftable::ftable(QWidget *parent)
-    : FigureWindow(QStringLiteral("Figure 1 - Orbalis"), {11055, 6765},
-                   QIcon(QStringLiteral(":/icons/ftable.png")), parent),
-      m_frame(new QGroupBox(QStringLiteral("Orbalis"), this))
+    : FigureWindow(TableDesign::window, parent), m_frame(addGroup(this, TableDesign::frame1))
 {
     setObjectName(QStringLiteral("ftable"));
     installAccessibleTiles();
-    setBackground(this, Colours::panelGrey);
-    m_frame->setObjectName(QStringLiteral("Frame1"));
-    m_frame->setFont(toQFont(TableLayout::frame1Font));
-    setBackground(m_frame, Colours::panelGrey);
-    setTextColour(m_frame, Colours::navy);
-    place(m_frame, TableLayout::frame1Place);
 
     createInfoPanel();
     createLabels();
@@ -61,87 +48,70 @@ void ftable::loadFontsAhead()
     QString symbols;
     for (const ElementRecord &record : ElementCatalogue::records())
         symbols += record.symbolText();
-    loadFontAhead(TableLayout::tileFont, symbols);
-    loadFontAhead(TableLayout::frame1Font, QStringLiteral("Orbalis"));
-    std::vector<LabelDesign> labels = TableLayout::staticLabels();
-    for (const LabelDesign &design : TableLayout::legend())
-        labels.push_back(design);
-    const TableLayout::InfoPanel panel = TableLayout::infoPanel();
-    labels.insert(labels.end(), {panel.nr, panel.symbol, panel.mass, panel.namn, panel.state});
-    for (const LabelDesign &design : labels)
-        loadFontAhead(design.font, design.text);
-    const TableLayout::ButtonColumn buttons = TableLayout::buttonColumn();
-    for (const ButtonDesign &design :
-         {buttons.generalProperties, buttons.addMasses, buttons.clear, buttons.close})
-        loadFontAhead(design.font, design.text);
+    loadFontAhead(TableDesign::tileOf(ElementCatalogue::withNumber(1)).font, symbols);
+    loadFontAhead(TableDesign::frame1.font, QString::fromUtf8(TableDesign::frame1.caption));
+    for (const LabelDesign &design : {TableDesign::nr, TableDesign::symbol, TableDesign::mass,
+                                      TableDesign::namn, TableDesign::state})
+        loadFontAhead(design.font, QString::fromUtf8(design.text));
+    for (std::span<const LabelDesign> labels : TableDesign::fixedLabels)
+        for (const LabelDesign &design : labels)
+            loadFontAhead(design.font, QString::fromUtf8(design.text));
+    for (const ButtonDesign &design : {TableDesign::generalProperties, TableDesign::addMasses,
+                                       TableDesign::clear, TableDesign::close})
+        loadFontAhead(design.font, QString::fromUtf8(design.text));
 }
 
 ElementTile *ftable::tileOf(const ElementRecord &record) const
 {
-    return m_tiles.at(indexOf(record));
+    return m_tiles.at(std::size_t(ElementCatalogue::numberOf(record) - 1));
 }
 
 void ftable::createTiles()
 {
     for (const ElementRecord &record : ElementCatalogue::records()) {
         auto *tile = new ElementTile(record, m_frame);
-        connect(tile, &ElementTile::selected, this, &ftable::selectElement);
+        connect(tile, &ElementTile::clicked, this, [this, &record] { selectElement(record); });
         connect(tile, &ElementTile::stepRequested, this, &ftable::stepFrom);
         connect(tile, &ElementTile::textTyped, this, &ftable::findTyped);
-        m_tiles[indexOf(record)] = tile;
+        m_tiles[std::size_t(ElementCatalogue::numberOf(record) - 1)] = tile;
     }
-    addLine(m_frame, "Line1", TableLayout::separator(), 3);
+    addLine(m_frame, TableDesign::line1);
 }
 
 void ftable::createLabels()
 {
-    for (const LabelDesign &design : TableLayout::staticLabels())
-        addLabel(m_frame, design);
-    for (const LabelDesign &design : TableLayout::legend())
-        addLabel(m_frame, design);
+    for (std::span<const LabelDesign> labels : TableDesign::fixedLabels)
+        for (const LabelDesign &design : labels)
+            addLabel(m_frame, design);
 }
 
 void ftable::createInfoPanel()
 {
-    m_shape = addShape(m_frame, "Shape1", TableLayout::shape1Place, Colours::panelGrey);
-    m_shape->setAccessibleName(QStringLiteral("Info panel"));
-    const TableLayout::InfoPanel panel = TableLayout::infoPanel();
-    m_nr = addLabel(m_frame, panel.nr);
-    m_symbol = addLabel(m_frame, panel.symbol);
-    m_mass = addLabel(m_frame, panel.mass);
-    m_namn = addLabel(m_frame, panel.namn);
-    m_state = addLabel(m_frame, panel.state);
-    // A screen reader says what each text of the panel is, after the text itself.
-    m_nr->setAccessibleDescription(QStringLiteral("Atomic number"));
-    m_symbol->setAccessibleDescription(QStringLiteral("Symbol"));
-    m_mass->setAccessibleDescription(QStringLiteral("Atomic mass"));
-    m_namn->setAccessibleDescription(QStringLiteral("Name"));
-    m_state->setAccessibleDescription(QStringLiteral("State at STP"));
+    m_shape = addShape(m_frame, TableDesign::shape1);
+    m_nr = addLabel(m_frame, TableDesign::nr);
+    m_symbol = addLabel(m_frame, TableDesign::symbol);
+    m_mass = addLabel(m_frame, TableDesign::mass);
+    m_namn = addLabel(m_frame, TableDesign::namn);
+    m_state = addLabel(m_frame, TableDesign::state);
 }
 
 void ftable::createButtons()
 {
-    const TableLayout::ButtonColumn column = TableLayout::buttonColumn();
-    m_generalProperties = addButton(m_frame, column.generalProperties);
+    m_generalProperties = addButton(m_frame, TableDesign::generalProperties);
     connect(m_generalProperties, &QPushButton::clicked, this, &ftable::generalPropertiesRequested);
-    m_addMasses = addButton(m_frame, column.addMasses);
+    m_addMasses = addButton(m_frame, TableDesign::addMasses);
     // The sum box may hold what reads as no number; that failure ends here.
     connect(m_addMasses, &QPushButton::clicked, this,
             [this] { reportingFailures([this] { addAtomicMass(); }); });
-    m_clear = addButton(m_frame, column.clear);
+    m_clear = addButton(m_frame, TableDesign::clear);
     connect(m_clear, &QPushButton::clicked, this, &ftable::clearSum);
-    m_close = addButton(m_frame, column.close);
+    m_close = addButton(m_frame, TableDesign::close);
     connect(m_close, &QPushButton::clicked, this, &ftable::closeFigure);
 
     // Disabled, so only the adder writes it; white and black keep the sum readable.
     m_sum = new QLineEdit(m_frame);
-    m_sum->setObjectName(QStringLiteral("Text1"));
-    m_sum->setFont(toQFont(Fonts::defaultFont));
+    setUpControl(m_sum, TableDesign::text1);
     m_sum->setEnabled(false);
-    m_sum->setAccessibleName(QStringLiteral("Sum of atomic masses"));
-    setBackground(m_sum, {255, 255, 255});
-    setTextColour(m_sum, Colours::black);
-    place(m_sum, TableLayout::text1Place);
 }
 
 // Tab enters the table at the tile last focused (hydrogen at first), then goes
@@ -193,7 +163,7 @@ void ftable::selectElement(const ElementRecord &record)
     m_state->setText(record.stateText());
     // The labels tell assistive tools of their new texts; the panel's colour
     // and the selected tile are told here.
-    m_shape->setAccessibleDescription(colourNameOf(record.elementClass));
+    m_shape->setAccessibleDescription(QString::fromLatin1(colourNameOf(record.elementClass)));
     if (m_selected)
         tileOf(*m_selected)->setSelectedOne(false);
     tileOf(record)->setSelectedOne(true);

@@ -1,14 +1,5 @@
 #include "table/tilenavigation.h"
 
-int lineOf(char row)
-{
-    if (row == 'L')
-        return 8;
-    if (row == 'A')
-        return 9;
-    return row - '0';
-}
-
 const ElementRecord *neighbourOf(const ElementRecord &from, TileStep step)
 {
     const bool across = step == TileStep::Left || step == TileStep::Right;

@@ -8,6 +8,7 @@
 #include <utility>
 
 Q_DECLARE_METATYPE(ElementClass)
+Q_DECLARE_METATYPE(TableRow)
 
 class tst_catalogue : public QObject
 {
@@ -37,10 +38,11 @@ void tst_catalogue::numbersRunFromOneToTheLast()
 
 void tst_catalogue::everyPlaceHoldsOneTile()
 {
-    std::set<std::pair<char, int>> places;
+    std::set<std::pair<TableRow, int>> places;
     for (const ElementRecord &record : ElementCatalogue::records()) {
-        const bool detached = record.row == 'L' || record.row == 'A';
-        QVERIFY2(detached || (record.row >= '1' && record.row <= '7'), record.number);
+        const bool detached =
+            record.row == TableRow::Lanthanides || record.row == TableRow::Actinides;
+        QVERIFY2(detached || (lineOf(record.row) >= 1 && lineOf(record.row) <= 7), record.number);
         QVERIFY2(record.column >= (detached ? 4 : 1), record.number);
         QVERIFY2(record.column <= (detached ? 17 : 18), record.number);
         QVERIFY2(places.insert({record.row, record.column}).second, record.number);
@@ -50,7 +52,7 @@ void tst_catalogue::everyPlaceHoldsOneTile()
 void tst_catalogue::classesAndRowsHoldTheirCounts()
 {
     std::map<ElementClass, int> perClass;
-    std::map<char, int> perRow;
+    std::map<TableRow, int> perRow;
     for (const ElementRecord &record : ElementCatalogue::records()) {
         ++perClass[record.elementClass];
         ++perRow[record.row];
@@ -58,8 +60,10 @@ void tst_catalogue::classesAndRowsHoldTheirCounts()
     QCOMPARE(perClass[ElementClass::Metal], 87);
     QCOMPARE(perClass[ElementClass::Metalloid], 7);
     QCOMPARE(perClass[ElementClass::Nonmetal], 17);
-    const std::map<char, int> rowSizes{{'1', 2},  {'2', 8},  {'3', 8},  {'4', 18}, {'5', 18},
-                                       {'6', 18}, {'7', 11}, {'L', 14}, {'A', 14}};
+    using enum TableRow;
+    const std::map<TableRow, int> rowSizes{
+        {Period1, 2},  {Period2, 8},  {Period3, 8},      {Period4, 18},  {Period5, 18},
+        {Period6, 18}, {Period7, 11}, {Lanthanides, 14}, {Actinides, 14}};
     QCOMPARE(perRow, rowSizes);
 }
 
@@ -94,54 +98,55 @@ void tst_catalogue::recordsAtTheEdges_data()
     QTest::addColumn<QString>("mass");
     QTest::addColumn<QString>("state");
     QTest::addColumn<ElementClass>("elementClass");
-    QTest::addColumn<char>("row");
+    QTest::addColumn<TableRow>("row");
     QTest::addColumn<int>("column");
 
     const auto M = ElementClass::Metal;
     const auto D = ElementClass::Metalloid;
     const auto N = ElementClass::Nonmetal;
+    using enum TableRow;
     auto row = [](int number, const char *symbol, const char *name, const char *mass,
-                  const char *state, ElementClass elementClass, char tableRow, int column) {
+                  const char *state, ElementClass elementClass, TableRow tableRow, int column) {
         QTest::addRow("%d %s", number, symbol)
             << number << QString(symbol) << QString(name) << QString(mass) << QString(state)
             << elementClass << tableRow << column;
     };
-    row(1, "H", "Hydrogen", "1,00794", "Gas", N, '1', 1);
-    row(2, "He", "Helium", "4,002602", "Gas", N, '1', 18);
-    row(4, "Be", "Berylium", "9,012182", "Solid", M, '2', 2);
-    row(5, "B", "Boron", "10,811", "Solid", D, '2', 13);
-    row(12, "Mg", "Magnesium", "24,3050", "Solid", M, '3', 2);
-    row(13, "Al", "Aluminium", "26,981539", "Solid", M, '3', 13);
-    row(16, "S", "Sulphur", "32,066", "Solid", N, '3', 16);
-    row(27, "Co", "Cobalt", "58,93320", "Solid", M, '4', 9);
-    row(31, "Ga", "Gallium", "69,723", "Solid", M, '4', 13);
-    row(35, "Br", "Bromine", "79,904", "Liquid", N, '4', 17);
-    row(36, "Kr", "Krypton", "83,80", "Gas", N, '4', 18);
-    row(43, "Tc", "Technetium", "98", "Solid", M, '5', 7);
-    row(49, "In", "Indium", "114,82", "Solid", M, '5', 13);
-    row(50, "Sn", "Tin", "118,710", "Solid", M, '5', 14);
-    row(54, "Xe", "Xenon", "131,29", "Gas", N, '5', 18);
-    row(55, "Cs", "Cesium", "132,9054", "Solid", M, '6', 1);
-    row(57, "La", "Lanthanum", "138,91", "Solid", M, '6', 3);
-    row(58, "Ce", "Cerium", "140,115", "Solid", M, 'L', 4);
-    row(71, "Lu", "Lutetium", "174,967", "Solid", M, 'L', 17);
-    row(72, "Hf", "Hafnium", "178,49", "Solid", M, '6', 4);
-    row(80, "Hg", "Mercury", "200,59", "Liquid", M, '6', 12);
-    row(82, "Pb", "Lead", "207,19", "Solid", M, '6', 14);
-    row(83, "Bi", "Bismuth", "208,980", "Solid", M, '6', 15);
-    row(84, "Po", "Polonium", "209", "Solid", M, '6', 16);
-    row(85, "At", "Astatine", "210", "Solid", D, '6', 17);
-    row(86, "Rn", "Radon", "222", "Gas", N, '6', 18);
-    row(89, "Ac", "Actinium", "227", "Solid", M, '7', 3);
-    row(90, "Th", "Thorium", "232,0381", "Solid", M, 'A', 4);
-    row(93, "Np", "Neptunium", "237", "Not in nature", M, 'A', 7);
-    row(103, "Lr", "Lawrencium", "262", "Not in nature", M, 'A', 17);
-    row(104, "Rf", "Rutherfordium", "261", "Not in nature", M, '7', 4);
-    row(105, "Ha", "Hahnium", "262", "Not in nature", M, '7', 5);
-    row(107, "Ns", "Niels-Bohrium", "262", "Not in nature", M, '7', 7);
-    row(109, "Mt", "Meitnerium", "266", "Not in nature", M, '7', 9);
-    row(110, "--", "No name", "269", "Not available", M, '7', 10);
-    row(111, "--", "No name", "272", "Not available", M, '7', 11);
+    row(1, "H", "Hydrogen", "1,00794", "Gas", N, Period1, 1);
+    row(2, "He", "Helium", "4,002602", "Gas", N, Period1, 18);
+    row(4, "Be", "Berylium", "9,012182", "Solid", M, Period2, 2);
+    row(5, "B", "Boron", "10,811", "Solid", D, Period2, 13);
+    row(12, "Mg", "Magnesium", "24,3050", "Solid", M, Period3, 2);
+    row(13, "Al", "Aluminium", "26,981539", "Solid", M, Period3, 13);
+    row(16, "S", "Sulphur", "32,066", "Solid", N, Period3, 16);
+    row(27, "Co", "Cobalt", "58,93320", "Solid", M, Period4, 9);
+    row(31, "Ga", "Gallium", "69,723", "Solid", M, Period4, 13);
+    row(35, "Br", "Bromine", "79,904", "Liquid", N, Period4, 17);
+    row(36, "Kr", "Krypton", "83,80", "Gas", N, Period4, 18);
+    row(43, "Tc", "Technetium", "98", "Solid", M, Period5, 7);
+    row(49, "In", "Indium", "114,82", "Solid", M, Period5, 13);
+    row(50, "Sn", "Tin", "118,710", "Solid", M, Period5, 14);
+    row(54, "Xe", "Xenon", "131,29", "Gas", N, Period5, 18);
+    row(55, "Cs", "Cesium", "132,9054", "Solid", M, Period6, 1);
+    row(57, "La", "Lanthanum", "138,91", "Solid", M, Period6, 3);
+    row(58, "Ce", "Cerium", "140,115", "Solid", M, Lanthanides, 4);
+    row(71, "Lu", "Lutetium", "174,967", "Solid", M, Lanthanides, 17);
+    row(72, "Hf", "Hafnium", "178,49", "Solid", M, Period6, 4);
+    row(80, "Hg", "Mercury", "200,59", "Liquid", M, Period6, 12);
+    row(82, "Pb", "Lead", "207,19", "Solid", M, Period6, 14);
+    row(83, "Bi", "Bismuth", "208,980", "Solid", M, Period6, 15);
+    row(84, "Po", "Polonium", "209", "Solid", M, Period6, 16);
+    row(85, "At", "Astatine", "210", "Solid", D, Period6, 17);
+    row(86, "Rn", "Radon", "222", "Gas", N, Period6, 18);
+    row(89, "Ac", "Actinium", "227", "Solid", M, Period7, 3);
+    row(90, "Th", "Thorium", "232,0381", "Solid", M, Actinides, 4);
+    row(93, "Np", "Neptunium", "237", "Not in nature", M, Actinides, 7);
+    row(103, "Lr", "Lawrencium", "262", "Not in nature", M, Actinides, 17);
+    row(104, "Rf", "Rutherfordium", "261", "Not in nature", M, Period7, 4);
+    row(105, "Ha", "Hahnium", "262", "Not in nature", M, Period7, 5);
+    row(107, "Ns", "Niels-Bohrium", "262", "Not in nature", M, Period7, 7);
+    row(109, "Mt", "Meitnerium", "266", "Not in nature", M, Period7, 9);
+    row(110, "--", "No name", "269", "Not available", M, Period7, 10);
+    row(111, "--", "No name", "272", "Not available", M, Period7, 11);
 }
 
 void tst_catalogue::recordsAtTheEdges()
@@ -196,7 +201,7 @@ void tst_catalogue::classColours()
 {
     QFETCH(ElementClass, elementClass);
     const Rgb colour = colourOf(elementClass);
-    QTEST(legendTextOf(elementClass), "legend");
+    QTEST(QString::fromLatin1(legendTextOf(elementClass)), "legend");
     QTEST(int(colour.red), "red");
     QTEST(int(colour.green), "green");
     QTEST(int(colour.blue), "blue");

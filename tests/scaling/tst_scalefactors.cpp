@@ -627,11 +627,11 @@ void ScaledWindows::textsFitTheirBoxes()
     QWidget *root = window.isEmpty() ? m_frame->findChild<QWidget *>(QStringLiteral("Picture1"))
                                      : openFigure(window, 0);
     QVERIFY(root);
+    // The tiles are no labels: a tile's symbol keeps the designed face and size
+    // in the designed tile, where the widest (Mn, Am) lose a pixel of serif at
+    // every factor (see ElementTile).
     for (QLabel *label : root->findChildren<QLabel *>()) {
-        // A tile's symbol keeps the designed face and size in the designed
-        // tile, where the widest (Mn, Am) lose a pixel of serif at every
-        // factor; the tiles draw it themselves (see ElementTile).
-        if (label->text().isEmpty() || qobject_cast<ElementTile *>(label))
+        if (label->text().isEmpty())
             continue;
         const QString cut = inkOutside(label->font(), label->contentsRect().size(),
                                        int(label->alignment())

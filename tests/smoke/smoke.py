@@ -101,12 +101,11 @@ def click_node(session, node):
 
 
 def catalogue_rows():
-    """The catalogue's rows as the source writes them, one per line."""
-    import re
-    source = os.path.join(os.path.dirname(__file__), "..", "..", "src", "elements", "catalogue.cpp")
-    row = re.compile(r'\{\s*"(\d+)",\s*"([^"]*)",\s*"([^"]*)",\s*"([^"]*)",\s*"([^"]*)",\s*ElementClass::(\w+)')
-    with open(source, encoding="utf-8") as text:
-        return [match.groups() for match in map(row.search, text) if match]
+    """The elements as the design lists them, written out apart from the
+    catalogue's source: number, symbol, name, mass, state and class."""
+    table = os.path.join(os.path.dirname(__file__), "..", "data", "elements.tsv")
+    with open(table, encoding="utf-8") as text:
+        return [tuple(line.rstrip("\n").split("\t")) for line in text][1:]
 
 
 def every_tile_shows_its_element(session, arguments):

@@ -54,6 +54,8 @@ void tst_adder::press(const QStringList &tokens)
     }
 }
 
+// What the window adds and clears, press by press; the sums themselves under
+// each locale are tst_massadder's table.
 void tst_adder::pressesShowTheSum_data()
 {
     QTest::addColumn<QString>("locale");
@@ -65,20 +67,11 @@ void tst_adder::pressesShowTheSum_data()
     QTest::newRow("one oxygen") << "sv_SE" << "O +" << "15,9994";
     QTest::newRow("water") << "sv_SE" << "H + + O +" << "18,01528";
     QTest::newRow("hydrogen twice") << "sv_SE" << "H + +" << "2,01588";
-    QTest::newRow("radon") << "sv_SE" << "Rn +" << "222";
-    QTest::newRow("radon twice") << "sv_SE" << "Rn + +" << "444";
-    QTest::newRow("whole sum past a thousand")
-        << "sv_SE" << "Rn + + + + +" << "1110";
     QTest::newRow("clear empties the box") << "sv_SE" << "O + C" << "";
     QTest::newRow("add after clear starts from 0") << "sv_SE" << "Rn + C +" << "222";
     QTest::newRow("selecting leaves the box") << "sv_SE" << "O + H Rn" << "15,9994";
-    QTest::newRow("trailing zeros dropped") << "sv_SE" << "Mg +" << "24,305";
+    // The window hands the adder the user's separators.
     QTest::newRow("water, decimal point") << "en_US" << "H + + O +" << "18.01528";
-    QTest::newRow("radon, decimal point") << "en_US" << "Rn + + + + +" << "1110";
-    QTest::newRow("water, German") << "de_DE" << "H + + O +" << "18,01528";
-    // A comma that neither marks the fraction nor groups digits: the catalogue's
-    // masses must still read.
-    QTest::newRow("water, Swiss German") << "de_CH" << "H + + O +" << "18.01528";
 }
 
 void tst_adder::pressesShowTheSum()

@@ -1,11 +1,12 @@
 #include "common/controls.h"
-#include "elements/elementtexts.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
+#include "table/tabledesign.h"
+#include "expectedelements.h"
 #include "expectedlook.h"
-#include "table/tablelayout.h"
 
 #include <QAccessible>
+#include <QHash>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QtTest>
@@ -82,34 +83,40 @@ void tst_ftable::windowAndGroupBox()
     QVERIFY(frame->font().bold());
 }
 
+// Every tile against the elements as the design lists them: its symbol and
+// name, what a screen reader hears of it, and its class's colour.
 void tst_ftable::everyTileStandsForItsRecord()
 {
     const QList<ElementTile *> tiles = m_window->findChildren<ElementTile *>();
     QCOMPARE(tiles.size(), 111);
-    for (const ElementRecord &record : ElementCatalogue::records()) {
+    const QList<ExpectedElement> elements = expectedElements();
+    QCOMPARE(elements.size(), 111);
+    const QHash<QString, Rgb> colours{
+        {"Metal", metal}, {"Metalloid", metalloid}, {"Nonmetal", nonmetal}};
+    for (const ExpectedElement &element : elements) {
+        const ElementRecord &record = ElementCatalogue::withNumber(element.number.toInt());
         ElementTile *tile = m_window->tileOf(record);
         QCOMPARE(&tile->record(), &record);
-        QCOMPARE(tile->text(), record.symbolText());
+        QCOMPARE(tile->text(), element.symbol);
         QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(tile);
         QCOMPARE(spoken->role(), QAccessible::Button);
-        QCOMPARE(spoken->text(QAccessible::Name), record.symbolText());
-        QCOMPARE(spoken->text(QAccessible::Description), spokenDescriptionOf(record));
-        QCOMPARE(backgroundOf(tile), colourOf(record.elementClass));
+        QCOMPARE(spoken->text(QAccessible::Name), element.symbol);
+        QCOMPARE(spoken->text(QAccessible::Description),
+                 QStringLiteral("%1, atomic number %2, %3")
+                     .arg(element.name, element.number, element.elementClass.toLower()));
+        QVERIFY2(colours.contains(element.elementClass), qPrintable(element.elementClass));
+        QCOMPARE(backgroundOf(tile), colours.value(element.elementClass));
         QCOMPARE(tile->palette().color(QPalette::WindowText), QColor(Qt::black));
-        QCOMPARE(tile->alignment(), Qt::AlignCenter);
-        QCOMPARE(tile->frameShape(), QFrame::Box);
         QCOMPARE(tile->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(tile->font().pointSizeF(), 14.25);
         QVERIFY(tile->font().bold());
         // The table is one Tab stop, held by hydrogen until another tile has focus.
-        QCOMPARE(tile->focusPolicy(),
-                 record.numberText() == QLatin1String("1") ? Qt::StrongFocus : Qt::ClickFocus);
-        if (record.symbolText() != QLatin1String("--"))
-            QCOMPARE(tile->objectName(), record.symbolText());
+        QCOMPARE(tile->focusPolicy(), element.number == "1" ? Qt::StrongFocus : Qt::ClickFocus);
+        const QString name = element.number == "110" ? QStringLiteral("ett")
+            : element.number == "111"                 ? QString::fromUtf8("två")
+                                                      : element.symbol;
+        QCOMPARE(tile->objectName(), name);
     }
-    QCOMPARE(m_window->tileOf(ElementCatalogue::records()[109])->objectName(), QString("ett"));
-    QCOMPARE(m_window->tileOf(ElementCatalogue::records()[110])->objectName(),
-             QString::fromUtf8("två"));
 }
 
 void tst_ftable::tilePaintsAsALabelWould_data()
@@ -131,9 +138,9 @@ void tst_ftable::tilePaintsAsALabelWould()
     QVERIFY(tile);
     QLabel reference(tile->parentWidget());
     setUpLabel(&reference, {.name = "reference",
-                            .text = tile->record().symbolText(),
-                            .place = TableLayout::tilePlace(tile->record()),
-                            .font = TableLayout::tileFont,
+                            .text = tile->record().symbol,
+                            .place = TableDesign::tileOf(tile->record()).place,
+                            .font = Fonts::times1425Bold,
                             .alignment = Qt::AlignCenter,
                             .background = colourOf(tile->record().elementClass),
                             .border = true});

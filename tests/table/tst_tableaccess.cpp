@@ -1,6 +1,7 @@
 #include "common/controls.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
+#include "expectedlook.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -61,13 +62,22 @@ void tst_tableaccess::cleanup()
 void tst_tableaccess::tilesArePressableButtons_data()
 {
     QTest::addColumn<QString>("tile");
+    QTest::addColumn<QString>("symbol");
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("number");
-    QTest::newRow("oxygen") << "O" << "Oxygen, atomic number 8, nonmetal" << "8";
-    QTest::newRow("boron") << "B" << "Boron, atomic number 5, metalloid" << "5";
-    QTest::newRow("iron") << "Fe" << "Iron, atomic number 26, metal" << "26";
-    QTest::newRow("110") << "ett" << "No name, atomic number 110, metal" << "110";
-    QTest::newRow("111") << QString::fromUtf8("två") << "No name, atomic number 111, metal" << "111";
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Rgb>("colour");
+    using namespace ExpectedLook;
+    QTest::newRow("oxygen") << "O" << "O" << "Oxygen, atomic number 8, nonmetal" << "8" << "Oxygen"
+                            << nonmetal;
+    QTest::newRow("boron") << "B" << "B" << "Boron, atomic number 5, metalloid" << "5" << "Boron"
+                           << metalloid;
+    QTest::newRow("iron") << "Fe" << "Fe" << "Iron, atomic number 26, metal" << "26" << "Iron"
+                          << metal;
+    QTest::newRow("110") << "ett" << "--" << "No name, atomic number 110, metal" << "110"
+                         << "No name" << metal;
+    QTest::newRow("111") << QString::fromUtf8("två") << "--" << "No name, atomic number 111, metal"
+                         << "111" << "No name" << metal;
 }
 
 void tst_tableaccess::tilesArePressableButtons()
@@ -76,16 +86,15 @@ void tst_tableaccess::tilesArePressableButtons()
     QFETCH(QString, description);
     QAccessibleInterface *button = spoken(tile);
     QCOMPARE(button->role(), QAccessible::Button);
-    QCOMPARE(button->text(QAccessible::Name), this->tile(tile)->text());
+    QTEST(button->text(QAccessible::Name), "symbol");
     QCOMPARE(button->text(QAccessible::Description), description);
     QAccessibleActionInterface *actions = button->actionInterface();
     QVERIFY(actions);
     QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     QTEST(shown("nr"), "number");
-    QCOMPARE(shown("namn"), this->tile(tile)->record().nameText());
-    QCOMPARE(m_window->findChild<FilledShape *>("Shape1")->fill(),
-             colourOf(this->tile(tile)->record().elementClass));
+    QTEST(shown("namn"), "name");
+    QTEST(m_window->findChild<FilledShape *>("Shape1")->fill(), "colour");
 }
 
 // The panel's element is the selected tile; the look of the tiles stays.

@@ -76,32 +76,18 @@ void tst_tablekeys::buttonsTakeFocusDownTheirColumn()
     }
 }
 
+// Which tile is whose neighbour is tst_tilenavigation's table; here each
+// arrow key moves the focus to the neighbour it names, or keeps it at an edge.
 void tst_tablekeys::arrowsMoveAmongTheTiles_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("to");
-    const QString ett = "ett";
-    const QString tva = QString::fromUtf8("två");
-    QTest::newRow("H right over the gap") << "H" << int(Qt::Key_Right) << "He";
-    QTest::newRow("H down") << "H" << int(Qt::Key_Down) << "Li";
-    QTest::newRow("H left: edge") << "H" << int(Qt::Key_Left) << "H";
-    QTest::newRow("H up: edge") << "H" << int(Qt::Key_Up) << "H";
-    QTest::newRow("He right: edge") << "He" << int(Qt::Key_Right) << "He";
-    QTest::newRow("He left over the gap") << "He" << int(Qt::Key_Left) << "H";
-    QTest::newRow("Be right") << "Be" << int(Qt::Key_Right) << "B";
-    QTest::newRow("B up: nothing above") << "B" << int(Qt::Key_Up) << "B";
-    QTest::newRow("Ne up") << "Ne" << int(Qt::Key_Up) << "He";
-    QTest::newRow("Mt right") << "Mt" << int(Qt::Key_Right) << ett;
-    QTest::newRow("110 right") << ett << int(Qt::Key_Right) << tva;
-    QTest::newRow("111 right: end of row 7") << tva << int(Qt::Key_Right) << tva;
-    QTest::newRow("Rf down into row L") << "Rf" << int(Qt::Key_Down) << "Ce";
-    QTest::newRow("Ce down into row A") << "Ce" << int(Qt::Key_Down) << "Th";
-    QTest::newRow("Th down: bottom") << "Th" << int(Qt::Key_Down) << "Th";
-    QTest::newRow("Ce up back to row 7") << "Ce" << int(Qt::Key_Up) << "Rf";
-    QTest::newRow("Ac down: nothing below") << "Ac" << int(Qt::Key_Down) << "Ac";
-    QTest::newRow("Th left: row A's start") << "Th" << int(Qt::Key_Left) << "Th";
-    QTest::newRow("Lr right: row A's end") << "Lr" << int(Qt::Key_Right) << "Lr";
+    QTest::newRow("right over the gap") << "H" << int(Qt::Key_Right) << "He";
+    QTest::newRow("left over the gap") << "He" << int(Qt::Key_Left) << "H";
+    QTest::newRow("down") << "H" << int(Qt::Key_Down) << "Li";
+    QTest::newRow("up from row L") << "Ce" << int(Qt::Key_Up) << "Rf";
+    QTest::newRow("an edge keeps the focus") << "H" << int(Qt::Key_Left) << "H";
 }
 
 void tst_tablekeys::arrowsMoveAmongTheTiles()

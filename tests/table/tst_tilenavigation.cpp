@@ -18,7 +18,7 @@ namespace {
 
 const ElementRecord &recordOf(int number)
 {
-    return ElementCatalogue::records().at(std::size_t(number - 1));
+    return ElementCatalogue::withNumber(number);
 }
 
 }
@@ -32,15 +32,20 @@ void tst_tilenavigation::neighbourOf_data()
     QTest::newRow("H down") << 1 << TileStep::Down << 3;
     QTest::newRow("H left: edge") << 1 << TileStep::Left << 0;
     QTest::newRow("H up: edge") << 1 << TileStep::Up << 0;
+    QTest::newRow("He right: edge") << 2 << TileStep::Right << 0;
     QTest::newRow("He left over the gap") << 2 << TileStep::Left << 1;
+    QTest::newRow("Be right") << 4 << TileStep::Right << 5;
     QTest::newRow("B up: nothing above") << 5 << TileStep::Up << 0;
     QTest::newRow("Ne up") << 10 << TileStep::Up << 2;
     QTest::newRow("Mt right") << 109 << TileStep::Right << 110;
+    QTest::newRow("110 right") << 110 << TileStep::Right << 111;
     QTest::newRow("111 right: end of row 7") << 111 << TileStep::Right << 0;
     QTest::newRow("Rf down into row L") << 104 << TileStep::Down << 58;
     QTest::newRow("Ce down into row A") << 58 << TileStep::Down << 90;
     QTest::newRow("Ce up back to row 7") << 58 << TileStep::Up << 104;
     QTest::newRow("Th down: bottom") << 90 << TileStep::Down << 0;
+    QTest::newRow("Ac down: nothing below") << 89 << TileStep::Down << 0;
+    QTest::newRow("Th left: row A's start") << 90 << TileStep::Left << 0;
     QTest::newRow("Lr right: row A's end") << 103 << TileStep::Right << 0;
 }
 

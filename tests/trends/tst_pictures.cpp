@@ -151,7 +151,7 @@ private slots:
             QVERIFY2(seen >= tiles.value(elementClass) * 15 * scale * scale,
                      qPrintable(QStringLiteral("%1 pixels of %2")
                                     .arg(seen)
-                                    .arg(legendTextOf(elementClass))));
+                                    .arg(QLatin1String(legendTextOf(elementClass)))));
         }
     }
 };

@@ -2,24 +2,23 @@
 
 #include "elements/catalogue.h"
 #include "painting.h"
+#include "table/tabledesign.h"
+#include "trends/connectdesign.h"
 
 #include <QRect>
 #include <algorithm>
-#include <array>
+#include <cmath>
+#include <limits>
 
 namespace {
 
-// The table window's layout shrunk so that its 420-twip pitch becomes 8 pixels;
-// tiles stay one border wider than the pitch, so neighbours share a line.
-constexpr double twipsPerPicturePixel = 420.0 / 8;
-constexpr QSize pictureSize{159, 98};
-constexpr int pitch = 8;
-constexpr int tileSize = 9;
-constexpr int astatineWidth = 8; // 405 twips: its border stops short of radon's
+// Figure 1's design shrunk so that its pitch of tiles becomes 8 pixels, read
+// from the same rows the window is made from. The tile of the first row and
+// column begins at (10, 10).
+constexpr double twipsPerPicturePixel = (TableDesign::columnLeft(2) - TableDesign::columnLeft(1))
+    / 8.0;
+constexpr int origin = 10;
 constexpr int separatorWidth = 2;
-// Where the tile of column 1, row 1 begins (1260, 1995 in twips).
-constexpr int originX = 10;
-constexpr int originY = 10;
 
 const QColor ground(192, 192, 192);
 const QColor ink(0, 0, 0);
@@ -50,51 +49,63 @@ const TextSize periodText{screenFace, 6, sansFace, 11};
 const TextSize seriesText{screenFace, 7, sansFace, 14};
 const TextSize rowNameText{narrowFace, 6, narrowFace, 12};
 
-struct GroupLabel
+double pixelX(double twips)
 {
-    const char *text;
-    int firstColumn;
-    int lastColumn;
-    int topTwips;
-};
-
-const std::array<GroupLabel, 18> groupLabels{{
-    {"IA", 1, 1, 1680},     {"IIA", 2, 2, 2100},    {"IIIB", 3, 3, 2940},  {"IVB", 4, 4, 2940},
-    {"VB", 5, 5, 2940},     {"VIB", 6, 6, 2940},    {"VIIB", 7, 7, 2940},  {"VIIIB", 8, 10, 2835},
-    {"IB", 11, 11, 2940},   {"IIB", 12, 12, 2940},  {"IIIA", 13, 13, 2100}, {"IVA", 14, 14, 2100},
-    {"VA", 15, 15, 2100},   {"VIA", 16, 16, 2100},  {"VIIA", 17, 17, 2100}, {"VIIIA", 18, 18, 1680},
-}};
-
-double pixelX(int twips) { return originX + (twips - 1260) / twipsPerPicturePixel; }
-double pixelY(int twips) { return originY + (twips - 1995) / twipsPerPicturePixel; }
-
-int rowTop(char row)
-{
-    switch (row) {
-    case 'L': return originY + 66; // 5460 twips
-    case 'A': return originY + 74; // 5880 twips
-    default: return originY + pitch * (row - '1');
-    }
+    return origin + (twips - TableDesign::columnLeft(1)) / twipsPerPicturePixel;
 }
 
-int columnLeft(int column) { return originX + pitch * (column - 1); }
-
-QColor classColour(ElementClass elementClass)
+double pixelY(double twips)
 {
-    const Rgb colour = colourOf(elementClass);
-    return {colour.red, colour.green, colour.blue};
+    return origin + (twips - TableDesign::rowTop(TableRow::Period1)) / twipsPerPicturePixel;
+}
+
+// A tile covers every picture pixel its place reaches into: one border wider
+// than the pitch, and astatine's, narrower, a pixel less.
+QRect tileRect(const TwipsRect &place)
+{
+    return QRect(qRound(pixelX(place.left)), qRound(pixelY(place.top)),
+                 int(std::ceil(place.width / twipsPerPicturePixel)),
+                 int(std::ceil(place.height / twipsPerPicturePixel)));
+}
+
+const TwipsRect hydrogen = TableDesign::tileOf(ElementCatalogue::withNumber(1)).place;
+const int tileSize = tileRect(hydrogen).height();
+
+QPointF centreOf(const TwipsRect &place)
+{
+    return {place.left + place.width / 2.0, place.top + place.height / 2.0};
+}
+
+// The middle of a row of tiles, down the picture.
+double rowMiddle(TableRow row)
+{
+    return pixelY(TableDesign::rowTop(row)) + tileSize / 2.0;
+}
+
+// The column of tiles nearest below a label's middle, as the numeral over it.
+int columnUnder(double twips)
+{
+    int nearest = 1;
+    double distance = std::numeric_limits<double>::max();
+    for (int column = 1; column <= 18; ++column) {
+        const double middle = TableDesign::columnLeft(column) + hydrogen.width / 2.0;
+        if (std::abs(middle - twips) < distance) {
+            distance = std::abs(middle - twips);
+            nearest = column;
+        }
+    }
+    return nearest;
 }
 
 void drawTile(QPainter &painter, int scale, const ElementRecord &record)
 {
-    const int width = QString::fromLatin1(record.number) == QLatin1String("85") ? astatineWidth
-                                                                                : tileSize;
-    const QRect tile(columnLeft(record.column) * scale, rowTop(record.row) * scale, width * scale,
-                     tileSize * scale);
+    const QRect place = tileRect(TableDesign::tileOf(record).place);
+    const QRect tile(place.topLeft() * scale, place.size() * scale);
     painter.fillRect(tile, ink);
     // A symbol wider than its tile is cut at the border rather than drawn over it.
     const QRect inside = tile.adjusted(scale, scale, -scale, -scale);
-    painter.fillRect(inside, classColour(record.elementClass));
+    const Rgb colour = colourOf(record.elementClass);
+    painter.fillRect(inside, QColor(colour.red, colour.green, colour.blue));
     painter.save();
     painter.setClipRect(inside);
     drawTextCentred(painter, QRectF(tile).center(), record.symbolText(), symbolText.font(scale),
@@ -105,58 +116,69 @@ void drawTile(QPainter &painter, int scale, const ElementRecord &record)
 void drawGroupLabels(QPainter &painter, int scale)
 {
     const QFont font = groupText.font(scale);
-    for (const GroupLabel &label : groupLabels) {
-        const double centre = (columnLeft(label.firstColumn) + columnLeft(label.lastColumn)) / 2.0
-                              + tileSize / 2.0;
-        drawTextCentred(painter, {centre * scale, pixelY(label.topTwips + 112) * scale},
-                        QString::fromLatin1(label.text), font, ink);
+    for (const LabelDesign &label : TableDesign::groupNumerals) {
+        const int column = columnUnder(centreOf(label.place).x());
+        const double centre = pixelX(TableDesign::columnLeft(column)) + tileSize / 2.0;
+        drawTextCentred(painter,
+                        {centre * scale, pixelY(label.place.top + label.place.height / 2) * scale},
+                        QString::fromUtf8(label.text), font, ink);
     }
 }
 
 void drawPeriodNumbers(QPainter &painter, int scale)
 {
     const QFont font = periodText.font(scale);
-    for (char row = '1'; row <= '7'; ++row)
-        drawTextCentred(painter, {pixelX(1110) * scale, (rowTop(row) + tileSize / 2.0) * scale},
-                        QString(QLatin1Char(row)), font, ink);
+    for (std::size_t i = 0; i < TableDesign::periodNumbers.size(); ++i) {
+        const LabelDesign &label = TableDesign::periodNumbers[i];
+        const auto row = TableRow(lineOf(TableRow::Period1) + int(i));
+        drawTextCentred(painter,
+                        {pixelX(centreOf(label.place).x()) * scale, rowMiddle(row) * scale},
+                        QString::fromUtf8(label.text), font, ink);
+    }
 }
 
 void drawSeriesTexts(QPainter &painter, int scale)
 {
     const QFont sans = seriesText.font(scale);
-    drawTextCentred(painter, {pixelX(3255 + 1005) * scale, pixelY(2415 + 165) * scale},
-                    QStringLiteral("Transition Metals"), sans, ink);
-    drawTextCentred(painter, {pixelX(3885 + 1425) * scale, pixelY(5040 + 165) * scale},
-                    QStringLiteral("Inner - Transition Metals"), sans, ink);
+    for (const LabelDesign &label : TableDesign::transitionCaptions) {
+        const QPointF centre = centreOf(label.place);
+        drawTextCentred(painter, {pixelX(centre.x()) * scale, pixelY(centre.y()) * scale},
+                        QString::fromUtf8(label.text), sans, ink);
+    }
 
-    // Both names start where the longer one still ends short of its row.
+    // Both names start where the longer one still ends short of its row,
+    // which begins at the separator.
     const QFont narrow = rowNameText.font(scale);
-    const QString lanthanides = QStringLiteral("Lanthanides");
-    const double right = (columnLeft(4) - 1.5) * scale;
-    const double left = std::min(pixelX(1155) * scale,
-                                 right - QFontMetricsF(narrow).horizontalAdvance(lanthanides));
-    const std::pair<QString, char> rowNames[] = {{lanthanides, 'L'},
-                                                 {QStringLiteral("Actinides"), 'A'}};
-    for (const auto &[text, row] : rowNames) {
+    const auto &[lanthanides, actinides] = TableDesign::seriesNames;
+    const double right = (pixelX(TableDesign::line1.line.from.x()) - 1.5) * scale;
+    const double left = std::min(
+        pixelX(lanthanides.place.left) * scale,
+        right - QFontMetricsF(narrow).horizontalAdvance(QString::fromUtf8(lanthanides.text)));
+    const std::pair<const LabelDesign &, TableRow> rowNames[] = {
+        {lanthanides, TableRow::Lanthanides}, {actinides, TableRow::Actinides}};
+    for (const auto &[label, row] : rowNames) {
+        const QString text = QString::fromUtf8(label.text);
         const double width = QFontMetricsF(narrow).horizontalAdvance(text);
-        drawTextCentred(painter, {left + width / 2, (rowTop(row) + tileSize / 2.0) * scale}, text,
-                        narrow, ink);
+        drawTextCentred(painter, {left + width / 2, rowMiddle(row) * scale}, text, narrow, ink);
     }
 }
 
 void drawSeparator(QPainter &painter, int scale)
 {
-    // Down the left edge of hafnium and rutherfordium and on past the two series.
-    const int top = qRound(pixelY(4095)) * scale;
-    const int bottom = qRound(pixelY(6300)) * scale;
-    painter.fillRect(QRect(columnLeft(4) * scale, top, separatorWidth * scale, bottom - top), ink);
+    const LineSegment &line = TableDesign::line1.line;
+    const int top = qRound(pixelY(line.from.y())) * scale;
+    const int bottom = qRound(pixelY(line.to.y())) * scale;
+    const int left = qRound(pixelX(line.from.x())) * scale;
+    painter.fillRect(QRect(left, top, separatorWidth * scale, bottom - top), ink);
 }
 
 }
 
 QImage drawTablePicture(int scale)
 {
-    QImage image = opaqueImage(pictureSize * scale, ground);
+    // As large as Figure 3 shows it.
+    const QSize size = ConnectDesign::trendPictures.front().place.toPixels().size();
+    QImage image = opaqueImage(size * scale, ground);
     QPainter painter(&image);
     for (const ElementRecord &record : ElementCatalogue::records())
         drawTile(painter, scale, record);
