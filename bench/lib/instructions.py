@@ -135,7 +135,12 @@ def run_all(session, targets, probe, runs=1, keep=None, say=print):
     counts = {target.name: [] for target, *_ in targets}
     for index in range(runs):
         for target, data_file, first_picture, figure_key in targets:
-            counts[target.name].append(count(session, target, data_file, probe, first_picture,
-                                             figure_key, keep if index == 0 else None))
+            try:
+                counts[target.name].append(count(session, target, data_file, probe,
+                                                 first_picture, figure_key,
+                                                 keep if index == 0 else None))
+            except (RuntimeError, TimeoutError) as failure:
+                say(f"instructions, run {index + 1}, {target.name}: not counted: {failure}")
+                continue
             say(f"instructions, run {index + 1}, {target.name}: {counts[target.name][-1]}")
-    return counts
+    return {name: results for name, results in counts.items() if results}
