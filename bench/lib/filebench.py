@@ -9,25 +9,31 @@ import time
 from stats import median
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-MAKE_ECONF = os.path.join(HERE, "..", "make_econf.py")
+MAKE_DATAFILE = os.path.join(HERE, "..", "make_sized_datafile.py")
 SIZES_MB = (1, 10, 100)
 LIST_LINES = 100_000
+# The file of the shortest lines, a,b, which costs the reader most per byte.
+PAIRS_MB = 100
+
+
+def make_datafile(path, form="econf", megabytes=None, lines=None):
+    size = ["--megabytes", str(megabytes)] if megabytes is not None else ["--lines", str(lines)]
+    subprocess.run([sys.executable, MAKE_DATAFILE, "--out", path, "--form", form, *size],
+                   check=True, stdout=subprocess.DEVNULL)
+    return path
 
 
 def make_files(folder):
-    """The data files the benchmarks read: one per size, and one of LIST_LINES lines."""
-    files = {}
-    for megabytes in SIZES_MB:
-        path = os.path.join(folder, f"econf-{megabytes}mb.db")
-        subprocess.run([sys.executable, MAKE_ECONF, "--out", path, "--megabytes", str(megabytes)],
-                       check=True, stdout=subprocess.DEVNULL)
-        files[megabytes] = path
-    lines = os.path.join(folder, f"econf-{LIST_LINES}-lines.db")
-    subprocess.run([sys.executable, MAKE_ECONF, "--out", lines, "--lines", str(LIST_LINES)],
-                   check=True, stdout=subprocess.DEVNULL)
+    """The data files the benchmarks read: one per size in the shipped file's
+    form, one of LIST_LINES lines, an empty one, and PAIRS_MB of a,b lines."""
+    files = {megabytes: make_datafile(os.path.join(folder, f"econf-{megabytes}mb.db"),
+                                      megabytes=megabytes)
+             for megabytes in SIZES_MB}
+    lines = make_datafile(os.path.join(folder, f"econf-{LIST_LINES}-lines.db"), lines=LIST_LINES)
     empty = os.path.join(folder, "empty.db")
     open(empty, "wb").close()
-    return files, lines, empty
+    pairs = make_datafile(os.path.join(folder, f"pairs-{PAIRS_MB}mb.db"), "pairs", PAIRS_MB)
+    return files, lines, empty, pairs
 
 
 def _wc_seconds(path):

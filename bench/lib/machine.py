@@ -18,8 +18,15 @@ def cpu_model():
     return platform.processor() or "unknown"
 
 
-def describe(qt_version):
+def load():
+    """The load averages over 1, 5 and 15 minutes, as the kernel gives them."""
+    return "%.2f, %.2f, %.2f" % os.getloadavg()
+
+
+def describe(qt_version, load_at_start=None):
     return {
+        "load_start": load_at_start or load(),
+        "load_end": load(),
         "cpu": cpu_model(),
         "cores": os.cpu_count(),
         "kernel": platform.release(),

@@ -26,6 +26,8 @@ class Target:
     title: str
     colour: tuple
     point: tuple = PAINT_POINT
+    # A peer's window as its warm-up run found it, (width, height).
+    size: tuple = None
 
 
 def start_painted(session, target, data_file):
@@ -56,7 +58,7 @@ def peer_target(session, name, path, settle=3.0):
         session.screen.wait_until(point, lambda seen: seen != colour, timeout=5.0)
     except TimeoutError:
         raise RuntimeError(f"{name} shows at {point} the colour left once it has gone")
-    return Target(name, path, "", colour, point)
+    return Target(name, path, "", colour, point, (width, height))
 
 
 def settled_rss(started, seconds=1.5):
@@ -103,7 +105,8 @@ def open_all_figures(screen, origin):
 
 def program_round(session, program, data_file):
     """One run of the program: start-up paint and memory, Figure 1 opened cold
-    and again, Figure 2 cold, and memory with all three figures open."""
+    (and memory with it open) and again, Figure 2 cold, and memory with all
+    three figures open."""
     started, paint = start_painted(session, program, data_file)
     try:
         result = {"paint_ms": paint, "rss_kib": settled_rss(started)}
@@ -113,6 +116,7 @@ def program_round(session, program, data_file):
         table = inside(origin, FIGURE1_SIZE)
         result["f3_cold_ms"] = key_to_paint(screen, "F3", table)
         time.sleep(0.3)
+        result["rss_f3_kib"] = procstat.rss_kib(started.pid)
         close_active_figure(screen, table)
         result["f3_again_ms"] = key_to_paint(screen, "F3", table)
         time.sleep(0.3)

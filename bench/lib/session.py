@@ -83,14 +83,17 @@ class BenchSession:
         finally:
             shutil.rmtree(self.config, ignore_errors=True)
 
-    def start(self, program, data_file=None):
-        """Starts `program` in a fresh working folder holding `data_file` as econf.db."""
+    def start(self, program, data_file=None, prefix=(), extra_env=None, stderr=None):
+        """Starts `program` in a fresh working folder holding `data_file` as
+        econf.db; `prefix` is a command to run it under (valgrind)."""
         folder = tempfile.mkdtemp(prefix="orbalis-bench-")
         if data_file:
             shutil.copy(data_file, os.path.join(folder, "econf.db"))
+        env = dict(self.env, **(extra_env or {}))
         began = time.monotonic()
-        process = subprocess.Popen([program], cwd=folder, env=self.env,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        process = subprocess.Popen([*prefix, program], cwd=folder, env=env,
+                                   stdout=subprocess.DEVNULL,
+                                   stderr=stderr if stderr is not None else subprocess.DEVNULL)
         return Started(process, began, folder)
 
     def activate(self, title):
