@@ -24,5 +24,6 @@ for file in "orbalis_$version.dsc" "orbalis_$version.tar.xz" "orbalis_${version}
     [ -f "$out/$file" ] || { ls -l "$out"; echo "FAIL: the build left no $file"; exit 1; }
 done
 grep -q '100% tests passed' "$log" || { echo "FAIL: no tests ran under dh_auto_test"; exit 1; }
+# shellcheck disable=SC2046 # one file a word
 (cd "$out" && sha256sum $(debian_outputs "$out"))
 echo "PASS: the source package, the package and its debugging symbols"

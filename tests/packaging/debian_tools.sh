@@ -7,7 +7,7 @@ for tool in dpkg-buildpackage dh dpkg-parsechangelog; do
     fi
 done
 
-# The files a build leaves that must come out the same every time.
+# The files a build leaves that must come out the same every time, one a word.
 debian_outputs() {
     (cd "$1" && ls orbalis_*.dsc orbalis_*.tar.xz orbalis_*.deb orbalis-dbgsym_*.deb 2>/dev/null)
 }

@@ -1,21 +1,23 @@
 #!/bin/sh
-# reproducible_test.sh SOURCE FIRST SECOND: builds SOURCE's Debian packages
-# again in SECOND, from a copy whose files are dated now and under umask 0002,
-# without the tests (nocheck), and compares every package with FIRST's (made
-# by debian_build.sh): they must be the same to the bit. On a difference
-# diffoscope, where installed, shows it. Exits 77 (skipped) where debhelper is
-# not installed.
+# reproducible_test.sh FIRST SECOND: builds the Debian packages again in SECOND
+# from FIRST's source package (made by debian_build.sh), unpacked as a fresh
+# clone would be: at another path, its files dated now and written under
+# umask 0002, without git; and without the tests (nocheck). Every package
+# must come out the same as FIRST's to the bit; on a difference diffoscope,
+# where installed, shows it. Exits 77 (skipped) where debhelper is not installed.
 set -eu
-source_dir=$1 first=$2 second=$3
+first=$1 second=$2
 . "$(dirname "$0")/debian_tools.sh"
 
 [ -n "$(debian_outputs "$first")" ] || { echo "FAIL: no packages in $first to compare with"; exit 1; }
 rm -rf "$second"
-mkdir -p "$second"
+mkdir -p "$second/checkout"
 log=$second.log
 umask 0002
 unset DEB_BUILD_PROFILES
-if ! DEB_BUILD_OPTIONS=nocheck "$source_dir/scripts/build-deb" --fresh-times "$second" --build-profiles=nocheck \
+tar -C "$second/checkout" --no-same-permissions --touch -xJf "$first"/orbalis_*.tar.xz
+tree=$(echo "$second"/checkout/*)
+if ! DEB_BUILD_OPTIONS=nocheck "$tree/scripts/build-deb" --fresh-times "$second" --build-profiles=nocheck \
         >"$log" 2>&1; then
     tail -60 "$log"
     echo "FAIL: the second build failed (the whole log: $log)"
