@@ -1,34 +1,32 @@
-# The two commands of the README, and a few helpers, over CMake's presets
-# (CMakePresets.json). BUILD is the build folder, PRESET the configuration it
-# gets, CMAKE_ARGS anything more for cmake's first configure of that folder.
-BUILD     ?= build
-PRESET    ?= default
-JOBS      ?= $(shell nproc)
+# The README's two commands, ./run and ./test, for those who type make, and a
+# few helpers. BUILD is the build folder, PRESET the CMake preset
+# (CMakePresets.json) it is configured from, CMAKE_ARGS anything more for cmake
+# (passed again whenever it changes), JOBS the parallel jobs.
+BUILD      ?= build
+PRESET     ?= default
+JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
+export BUILD PRESET JOBS CMAKE_ARGS
 
 .PHONY: all deps build run test sanitize bench fuzz package clean
 
 all: build
 
 deps:
-	@scripts/install-deps
+	scripts/install-deps test
 
-$(BUILD)/build.ninja:
-	cmake --preset $(PRESET) -B $(BUILD) $(CMAKE_ARGS)
+build: deps
+	scripts/build
 
-build: deps $(BUILD)/build.ninja
-	cmake --build $(BUILD) -j $(JOBS)
+run:
+	./run
 
-# The program looks its data file up in the folder it was started from.
-run: build
-	cd data && ../$(BUILD)/orbalis
-
-test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+test:
+	./test
 
 # The whole test suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
-sanitize: deps
-	$(MAKE) test BUILD=build-sanitize PRESET=sanitize CMAKE_ARGS="$(CMAKE_ARGS)"
+sanitize:
+	BUILD=build-sanitize PRESET=sanitize ./test
 
 # Start-up, memory, idling and the reader against their floors and the peers:
 # bench/RESULTS.md.
@@ -39,8 +37,7 @@ bench: deps
 # committed corpus as seeds; what it finds lands in build-fuzz/found-*/.
 FUZZ_SECONDS ?= 600
 fuzz: deps
-	cmake --preset fuzz $(CMAKE_ARGS)
-	cmake --build --preset fuzz -j $(JOBS)
+	BUILD=build-fuzz PRESET=fuzz scripts/build fuzz_reader fuzz_numbertext
 	for target in reader numbertext; do \
 	    mkdir -p build-fuzz/found-$$target && \
 	    build-fuzz/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/$$target.dict \
@@ -48,9 +45,10 @@ fuzz: deps
 	        || exit 1; \
 	done
 
+# The Debian source package and build-package/orbalis_*.deb, made by
+# dpkg-buildpackage from debian/ (its quick tests run on the way).
 package: deps
-	cmake --preset package $(CMAKE_ARGS)
-	cmake --build --preset package -j $(JOBS)
+	scripts/build-deb build-package
 
 clean:
 	rm -rf $(BUILD) build-sanitize build-package build-bench build-fuzz

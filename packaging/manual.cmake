@@ -1,3 +1,4 @@
-# The manual page, with this installation's data folder written in.
+# The manual page, with this installation's data folder written in. Debian's
+# build compresses it, as its policy asks.
 configure_file(orbalis.1.in orbalis.1 @ONLY)
-orbalis_install_compressed(${CMAKE_CURRENT_BINARY_DIR}/orbalis.1 ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/orbalis.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
-"""Starts the program unpacked from its package in the folder its menu entry
-names, under Xvfb as a user would, opens Figure 2 with F5 and reads the
+"""Starts the program unpacked from its package in the folder given, under
+Xvfb as a user would, opens Figure 2 with F5 and reads the
 number of its lines from the accessibility tree."""
 
 import argparse
@@ -18,7 +18,7 @@ FIGURE_2 = "Figure 2- Properties of Free Atoms"
 def parse_arguments():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
-    parser.add_argument("--folder", required=True, help="the menu entry's Path=")
+    parser.add_argument("--folder", required=True, help="the folder it starts in")
     parser.add_argument("--lines", type=int, required=True, help="lines Figure 2 must show")
     parser.add_argument("--env", action="append", default=[], metavar="NAME=VALUE",
                         help="set for the program, such as its data folders")

@@ -67,7 +67,7 @@ private slots:
             QTest::addRow("%s@2x", row.name)
                 << path + QStringLiteral("@2x.png") << row.size * 2 << row.colourType;
         }
-        for (int size : {48, 64, 128}) {
+        for (int size : {16, 22, 24, 48, 64, 128, 256}) {
             const QString path = QStringLiteral("icons/hicolor/%1x%1/orbalis.png").arg(size);
             QTest::addRow("theme %d", size)
                 << sourceFile(qPrintable(path)) << QSize(size, size) << rgbWithAlpha;

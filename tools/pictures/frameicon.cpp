@@ -2,7 +2,9 @@
 
 #include "painting.h"
 
+#include <QBuffer>
 #include <QPainterPath>
+#include <QSvgGenerator>
 
 namespace {
 
@@ -40,12 +42,15 @@ QPainterPath flask()
     return path;
 }
 
+// The liquid as the part of the vessel below its surface, not as a clipped
+// fill, so that the SVG, which keeps no clip, draws it the same.
 void fillLiquid(QPainter &painter, const QPainterPath &vessel, double surface)
 {
-    painter.save();
-    painter.setClipPath(vessel);
-    painter.fillRect(QRectF(0, surface, designSize, designSize - surface), liquid);
-    painter.restore();
+    QPainterPath below;
+    below.addRect(QRectF(0, surface, designSize, designSize - surface));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(liquid);
+    painter.drawPath(vessel.intersected(below));
 }
 
 void drawBubbles(QPainter &painter, std::initializer_list<QPointF> centres, double radius)
@@ -73,15 +78,8 @@ void drawOutline(QPainter &painter, const QPainterPath &vessel, QRectF lip)
     painter.drawRoundedRect(lip, 1, 1);
 }
 
-}
-
-QImage drawFrameIcon(int pixels)
+void paintFrameIcon(QPainter &painter)
 {
-    QImage image = transparentImage({pixels, pixels});
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(pixels / designSize, pixels / designSize);
-
     const QPainterPath tube = testTube();
     const QPainterPath conical = flask();
     drawVessel(painter, tube, 16);
@@ -91,5 +89,31 @@ QImage drawFrameIcon(int pixels)
     drawBubbles(painter, {{18, 26}, {25, 25}, {22, 22}, {21.5, 16}, {21.5, 9}}, 2);
     drawOutline(painter, tube, {3.5, 2.5, 10, 2});
     drawOutline(painter, conical, {18.5, 2.5, 6, 2});
+}
+
+}
+
+QImage drawFrameIcon(int pixels)
+{
+    QImage image = transparentImage({pixels, pixels});
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(pixels / designSize, pixels / designSize);
+    paintFrameIcon(painter);
     return image;
+}
+
+QByteArray drawFrameIconSvg()
+{
+    QBuffer svg;
+    QSvgGenerator generator;
+    generator.setOutputDevice(&svg);
+    generator.setSize(QSize(int(designSize), int(designSize)));
+    generator.setViewBox(QRectF(0, 0, designSize, designSize));
+    generator.setTitle(QStringLiteral("Orbalis"));
+    generator.setDescription(QStringLiteral("A test tube and a flask with green bubbles"));
+    QPainter painter(&generator);
+    paintFrameIcon(painter);
+    painter.end();
+    return svg.data();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 
 // The window icons, each drawn afresh at the size asked for, never scaled from
@@ -7,6 +8,8 @@
 
 // The frame: a test tube and a flask with green bubbles, 32 by 32, on no ground.
 QImage drawFrameIcon(int pixels);
+// The same drawing as a scalable picture, for the icon theme.
+QByteArray drawFrameIconSvg();
 
 // The periodic table window: laboratory glassware on white, 32 by 32.
 QImage drawTableIcon(int scale);

@@ -2,6 +2,7 @@
 #include "tablepicture.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <cstdio>
 #include <functional>
@@ -24,8 +25,10 @@ const Picture pictures[] = {
     {"icons/fconnect", drawConnectIcon},
 };
 
-// The frame's icon at the icon theme's larger sizes; icons/orbalis.png is its 32.
-constexpr int themeSizes[] = {48, 64, 128};
+// The frame's icon at the icon theme's sizes, from panels to software
+// centres; icons/orbalis.png is its 32. The theme's scalable copy is the same
+// drawing as an SVG.
+constexpr int themeSizes[] = {16, 22, 24, 48, 64, 128, 256};
 
 bool save(const QImage &image, const QDir &resources, const QString &path)
 {
@@ -36,6 +39,18 @@ bool save(const QImage &image, const QDir &resources, const QString &path)
         return false;
     }
     std::printf("%s %dx%d\n", qPrintable(path), image.width(), image.height());
+    return true;
+}
+
+bool save(const QByteArray &svg, const QDir &resources, const QString &path)
+{
+    QFile file(resources.filePath(path));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(svg) != svg.size() || !file.flush()) {
+        std::fprintf(stderr, "make_pictures: cannot write %s\n", qPrintable(file.fileName()));
+        return false;
+    }
+    std::printf("%s scalable\n", qPrintable(path));
     return true;
 }
 
@@ -60,5 +75,6 @@ int main(int argc, char **argv)
     for (int size : themeSizes)
         written &= save(drawFrameIcon(size), resources,
                         QStringLiteral("icons/hicolor/%1x%1/orbalis.png").arg(size));
+    written &= save(drawFrameIconSvg(), resources, QStringLiteral("icons/hicolor/scalable/orbalis.svg"));
     return written ? 0 : 1;
 }
