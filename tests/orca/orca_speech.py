@@ -10,6 +10,7 @@ import argparse
 import os
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
 
@@ -72,7 +73,7 @@ STEPS = [
          ["About Orbalis...", "Orbalis:", "Version number: 0.1", "Last Updated: 1998-11-29",
           "E-mail: orbalis@example.org", "OK push button"]),
 ]
-MOST_TABS = 8
+MOST_TABS = 6
 
 
 def parse_arguments():
@@ -109,30 +110,46 @@ def run_step(session, reader, step):
     mark = reader.log.mark()
     for key in step.keys:
         session.key(key)
-    utterances = reader.log.settle(mark)
+    if step.keys:
+        reader.log.settle(mark)
     tabs = 0
-    while step.tab_until and step.tab_until not in flat(utterances) and tabs < MOST_TABS:
+    while step.tab_until and step.tab_until not in flat(reader.log.since(mark)) \
+            and tabs < MOST_TABS:
+        tab = reader.log.mark()
         session.key("Tab")
         tabs += 1
-        utterances = reader.log.settle(mark)
-    return utterances
+        reader.log.settle(tab)
+    return reader.log.since(mark)
 
 
 def start_program(session, arguments, reader, folder):
+    """Starts the program in `folder` and waits until Orca has said its frame.
+    Its errors go to a file, which a pipe nobody reads would block."""
     shutil.copy(os.path.join(arguments.data, "econf.db"), folder)
     # Data folders that do not exist, so an installed copy of the data file
     # cannot stand in for the one in the working folder.
     nowhere = os.path.join(folder, "no-data-folders")
+    env = dict(session.env)
+    env.update({"LC_ALL": arguments.locale, "LANG": arguments.locale,
+                "XDG_DATA_HOME": os.path.join(nowhere, "home"),
+                "XDG_DATA_DIRS": os.path.join(nowhere, "system")})
     mark = reader.log.mark()
-    program = session.start(os.path.abspath(arguments.program), folder,
-                            {"LC_ALL": arguments.locale, "LANG": arguments.locale,
-                             "XDG_DATA_HOME": os.path.join(nowhere, "home"),
-                             "XDG_DATA_DIRS": os.path.join(nowhere, "system")})
+    with open(os.path.join(folder, "errors.txt"), "w") as errors:
+        program = subprocess.Popen([os.path.abspath(arguments.program)], cwd=folder, env=env,
+                                   stdout=subprocess.DEVNULL, stderr=errors)
     window = session.find_window(FRAME)
     session.run(["xdotool", "windowactivate", "--sync", window], check=False)
     reader.log.wait_to_hear(mark, FRAME)
     reader.log.settle(mark)
     return program
+
+
+def ended(program, folder):
+    """Why the program is no longer running, or None while it runs."""
+    if program.poll() is None:
+        return None
+    with open(os.path.join(folder, "errors.txt"), encoding="utf-8", errors="replace") as errors:
+        return f"the program ended with status {program.returncode}: {errors.read()[-500:]}"
 
 
 def report(title, keys, reader, mark, faults, out):
@@ -145,32 +162,48 @@ def report(title, keys, reader, mark, faults, out):
         out.write("\n".join([heading, *reader.log.entries_since(mark), ""]) + "\n")
 
 
+def walk(session, reader, arguments, folder, out):
+    """Runs the steps against a newly started program; returns how many failed."""
+    decimal = DECIMAL_SIGNS[arguments.locale.split(".")[0]]
+    program = start_program(session, arguments, reader, folder)
+    report("start", [], reader, 0, [], out)
+    failures = 0
+    try:
+        for step in STEPS:
+            mark = reader.log.mark()
+            faults = faults_in(step, run_step(session, reader, step), decimal)
+            why = ended(program, folder)
+            faults += [why] if why else []
+            failures += bool(faults)
+            report(step.title, step.keys, reader, mark, faults, out)
+            if why:
+                return failures + len(STEPS) - STEPS.index(step) - 1
+    finally:
+        if program.poll() is None:
+            program.kill()
+        program.wait()
+    return failures
+
+
 def main():
     arguments = parse_arguments()
+    if arguments.locale.split(".")[0] not in DECIMAL_SIGNS:
+        print(f"FAIL: no decimal sign known for {arguments.locale}; known: {', '.join(DECIMAL_SIGNS)}")
+        return 1
     missing = missing_parts()
     if missing:
         print(f"SKIP: the screen reader cannot run here: no {', '.join(missing)}")
         return SKIP
-    decimal = DECIMAL_SIGNS.get(arguments.locale.split(".")[0], ".")
     home = private_home()
     folder = tempfile.mkdtemp(prefix="orbalis-orca-")
     out = open(arguments.speech, "w", encoding="utf-8") if arguments.speech else None
-    failures = 0
     try:
         with XSession() as session:
             # Orca's own messages and voice are English; speech-dispatcher ends
             # on a locale the C library lacks, and Qt needs none installed.
             session.env.update({"LC_ALL": "C.UTF-8", "LANG": "C.UTF-8"})
             with ScreenReader(session, home, arguments.log) as reader:
-                program = start_program(session, arguments, reader, folder)
-                report("start", [], reader, 0, [], out)
-                for step in STEPS:
-                    mark = reader.log.mark()
-                    faults = faults_in(step, run_step(session, reader, step), decimal)
-                    failures += bool(faults)
-                    report(step.title, step.keys, reader, mark, faults, out)
-                program.terminate()
-                program.wait(10)
+                failures = walk(session, reader, arguments, folder, out)
     except Failed as error:
         print(f"FAIL: {error}")
         return 1

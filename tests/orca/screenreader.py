@@ -29,6 +29,8 @@ ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
 CONTINUATION = " " * 18
 # What follows the quoted text: a voice's name and its settings, as
 # "'{'established': False}" or "' voice=uppercase {...}".
+# The echo of a key is logged with a blank before the voice: "'space ' {...}".
+KEY_ECHO = re.compile(r".*' \{.*\}$")
 VOICE_TAIL = re.compile(r"'( voice=\S+)?\s*(\{.*\})?\s*$", re.DOTALL)
 
 SPEECHD_CONF = """\
@@ -88,6 +90,7 @@ class SpokenLog:
         self.terminal = os.ttyname(self.slave)
         self.utterances = []
         self.entries = []
+        self.echoes = []
         self.times = []
         self.lock = threading.Lock()
         self.running = True
@@ -127,6 +130,7 @@ class SpokenLog:
         with self.lock:
             self.utterances.append(utterance_of(entry))
             self.entries.append("\n".join(entry))
+            self.echoes.append(bool(KEY_ECHO.match(entry[-1])))
             self.times.append(time.monotonic())
 
     def mark(self):
@@ -146,15 +150,16 @@ class SpokenLog:
         with self.lock:
             return self.times[-1] if self.times else 0.0
 
-    def settle(self, mark, quiet=1.2, least=1.5, most=15.0):
-        """Waits until Orca has been silent for `quiet` seconds (and at least
-        `least` seconds have passed); returns what it said since `mark`."""
+    def settle(self, mark, quiet=1.2, first=10.0, most=30.0):
+        """Waits until Orca has said something more than the echo of a key (or
+        `first` seconds have passed), then until it has been silent for
+        `quiet` seconds; returns what it said since `mark`."""
         start = time.monotonic()
-        while True:
+        while time.monotonic() - start < most:
+            with self.lock:
+                answered = any(not echo for echo in self.echoes[mark:])
             now = time.monotonic()
-            if now - start >= most:
-                break
-            if now - start >= least and now - max(self.last_time(), start) >= quiet:
+            if (answered or now - start >= first) and now - max(self.last_time(), start) >= quiet:
                 break
             time.sleep(0.05)
         return self.since(mark)
