@@ -25,13 +25,13 @@ from xsession import Failed, wait_for
 
 LOCK = os.path.join(tempfile.gettempdir(), "orbalis-orca-test.lock")
 SPEECH = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '")
-ENTRY = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
 CONTINUATION = " " * 18
-# What follows the quoted text: a voice's name and its settings, as
-# "'{'established': False}" or "' voice=uppercase {...}".
 # The echo of a key is logged with a blank before the voice: "'space ' {...}".
 KEY_ECHO = re.compile(r".*' \{.*\}$")
-VOICE_TAIL = re.compile(r"'( voice=\S+)?\s*(\{.*\})?\s*$", re.DOTALL)
+# What follows the quoted text: a voice's name and its settings, as
+# "'{'established': False}", "' voice=uppercase {...}" or, in flat review,
+# "'[{'established': False}]".
+VOICE_TAIL = re.compile(r"'( voice=\S+)?\s*(\[?\{.*\}\]?)?\s*$", re.DOTALL)
 
 SPEECHD_CONF = """\
 LogLevel 4
