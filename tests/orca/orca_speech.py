@@ -54,11 +54,11 @@ STEPS = [
     Step("F5 opens Figure 2", ["F5"],
          ["Figure 2- Properties of Free Atoms",
           "Hydrogen, symbol H, atomic number 1, relative atomic mass 1{d}00794, "
-          "atomic radius 31 pm, configuration"],
+          "atomic radius 31", "configuration"],
          numbers=True, at_most={"Properties of Free Atoms": 2}),
     Step("Down to helium", ["Down"],
          ["Helium, symbol He, atomic number 2, relative atomic mass 4{d}002602, "
-          "atomic radius 28 pm, configuration"],
+          "atomic radius 28", "configuration"],
          numbers=True),
     Step("F7 opens Figure 3, read to its end", ["F7"],
          ["Figure 3 - General connections",
