@@ -19,9 +19,15 @@ NumberSeparators NumberSeparators::catalogue()
 
 namespace {
 
-bool isBlank(QChar c)
+// Blanks around a number: any white space, a no-break space included.
+bool isSurroundingBlank(QChar c)
 {
     return c.isSpace();
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
 }
 
 // Locales that group with a no-break or thin space are typed with a plain space;
@@ -31,14 +37,16 @@ bool isSpaceLike(const QString &separator)
     return separator.size() == 1 && separator.at(0).isSpace();
 }
 
-bool isGroupAt(QStringView text, qsizetype at, const NumberSeparators &separators)
+// The length of the grouping separator at `at`, or 0 when there is none.
+qsizetype groupLengthAt(QStringView text, qsizetype at, const NumberSeparators &separators)
 {
     if (separators.group.isEmpty())
-        return false;
-    if (isSpaceLike(separators.group))
-        return text.at(at) == u' ' || text.at(at) == u'\u00a0' || text.at(at) == u'\u202f'
-            || text.at(at) == u'\u2009';
-    return text.mid(at).startsWith(separators.group);
+        return 0;
+    if (isSpaceLike(separators.group)) {
+        const QChar c = text.at(at);
+        return c == u' ' || c == u'\u00a0' || c == u'\u202f' || c == u'\u2009' ? 1 : 0;
+    }
+    return text.mid(at).startsWith(separators.group) ? separators.group.size() : 0;
 }
 
 // Digits with a '.' for the fraction and an 'e' exponent, converted independently
@@ -90,9 +98,9 @@ std::optional<double> readNumber(const QString &text, const NumberSeparators &se
     const QStringView view(text);
     qsizetype at = 0;
     qsizetype end = view.size();
-    while (at < end && isBlank(view.at(at)))
+    while (at < end && isSurroundingBlank(view.at(at)))
         ++at;
-    while (end > at && isBlank(view.at(end - 1)))
+    while (end > at && isSurroundingBlank(view.at(end - 1)))
         --end;
     const QStringView body = view.mid(at, end - at);
 
@@ -113,7 +121,7 @@ std::optional<double> readNumber(const QString &text, const NumberSeparators &se
     long long exponent = 0;
     while (i < body.size()) {
         const QChar c = body.at(i);
-        if (c >= u'0' && c <= u'9') {
+        if (isDigit(c)) {
             digits.push_back(char(c.unicode()));
             seenDigit = true;
             seenSignificant = seenSignificant || c != u'0';
@@ -128,8 +136,11 @@ std::optional<double> readNumber(const QString &text, const NumberSeparators &se
             seenDecimal = true;
             digits.push_back('.');
             i += separators.decimal.size();
-        } else if (isGroupAt(body, i, separators)) {
-            i += isSpaceLike(separators.group) ? 1 : separators.group.size();
+        } else if (const qsizetype group = groupLengthAt(body, i, separators);
+                   group > 0 && i > 0 && isDigit(body.at(i - 1)) && i + group < body.size()
+                   && isDigit(body.at(i + group))) {
+            // Only among digits: one before it and one after it.
+            i += group;
         } else if (seenDigit && (c == u'E' || c == u'e')) {
             const auto read = readExponent(body.mid(i));
             if (!read)

@@ -18,8 +18,9 @@ struct NumberSeparators
 };
 
 // Text to number: the decimal separator marks the fraction, the grouping
-// separator is accepted anywhere among the digits and ignored, surrounding
-// blanks are ignored. Digits and the sign ('-' or '+') are ASCII whatever the
+// separator is accepted anywhere among the digits (with a digit on each side,
+// so never first, last or next to the decimal separator) and ignored,
+// surrounding blanks are ignored. Digits and the sign ('-' or '+') are ASCII whatever the
 // locale. Where the locale groups with a no-break or thin space, a plain space
 // groups too. An exponent ("1,5E+15") is read, so that written texts read back.
 // A value beyond the range of a double is no number; one too small is zero.

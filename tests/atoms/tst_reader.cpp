@@ -69,6 +69,8 @@ void tst_Reader::readsDataFile_data()
         << "decimal-sum.db" << "en_US" << QStringList{"226.5", "3", "7"} << QString();
     QTest::newRow("decimal-sum.db de_DE")
         << "decimal-sum.db" << "de_DE" << QStringList{"3,75", "3", "7"} << QString();
+    // German groups digits with a point, which counts only among digits.
+    row("grouping-before-digits.db", {}, "Type mismatch in econf.db", "de_DE");
     row("empty-first.db", {"x", "y", "z"});
     row("quote-ends-at-line-end.db", {"abcd"});
     row("blanks-and-tabs.db", {"ab"});
