@@ -83,8 +83,8 @@ const NumberSeparators swedish = NumberSeparators::of(QLocale(QStringLiteral("sv
 // The data file of the working folder, read as the program reads it.
 ReadOutcome readWorkingFolderFile()
 {
-    return outcomeOf([](const ListLineSink &sink) {
-        readListLines(QStringLiteral("econf.db"), sink, swedish);
+    return outcomeOf([](ListLines &lines) {
+        readListLines(QStringLiteral("econf.db"), lines, swedish);
     });
 }
 
@@ -304,7 +304,8 @@ void tst_Hostile::tooManyOpenFiles()
     // need descriptors of their own to check a call on it.
     std::exception_ptr caught;
     try {
-        readListLines(QStringLiteral("econf.db"), [](const QString &) {}, swedish);
+        ListLines lines;
+        readListLines(QStringLiteral("econf.db"), lines, swedish);
     } catch (...) {
         caught = std::current_exception();
     }

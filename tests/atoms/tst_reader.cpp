@@ -1,10 +1,12 @@
 #include "atoms/listreader.h"
+#include "atoms/listlines.h"
 #include "atoms/textencoding.h"
 #include "blockreading.h"
 #include "workingfolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTest>
 #include <optional>
 
@@ -96,8 +98,8 @@ void tst_Reader::readsDataFile()
         QVERIFY(QFile::copy(fixtures + fixture, QStringLiteral("econf.db")));
 
     const NumberSeparators separators = NumberSeparators::of(QLocale(locale));
-    const ReadOutcome outcome = outcomeOf([&](const ListLineSink &sink) {
-        readDataFile(dataFileName(), sink, separators);
+    const ReadOutcome outcome = outcomeOf([&](ListLines &read) {
+        readDataFile(dataFileName(), read, separators);
     });
 
     QCOMPARE(outcome.lines, lines);
@@ -136,8 +138,8 @@ void tst_Reader::blockBoundariesChangeNothing()
 void tst_Reader::fileNameIsTheOneGiven()
 {
     const QString path = fixtures + QStringLiteral("three-fields.db");
-    const ReadOutcome outcome = outcomeOf([&](const ListLineSink &sink) {
-        readListLines(path, sink, NumberSeparators::of(QLocale(QStringLiteral("sv_SE"))));
+    const ReadOutcome outcome = outcomeOf([&](ListLines &lines) {
+        readListLines(path, lines, NumberSeparators::of(QLocale(QStringLiteral("sv_SE"))));
     });
     QCOMPARE(outcome.lines, QStringList{"42"});
     QVERIFY2(outcome.failure.startsWith(QStringLiteral("Input past end of file: ") + path),
@@ -149,7 +151,7 @@ void tst_Reader::encodingOfTheWholeFile_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("utf8");
     QTest::newRow("empty") << QByteArray() << true;
-    QTest::newRow("ASCII") << QByteArray("a,b\r\n") << true;
+    QTest::newRow("ASCII") << QByteArray("a, b\t") << true;
     QTest::newRow("two, three and four bytes")
         << QByteArray("\xc3\x85 \xe2\x82\xac \xf0\x9f\x98\x80 \xf4\x8f\xbf\xbf") << true;
     QTest::newRow("Windows-1252 letters") << QByteArray("\xc5ngstr\xf6m") << false;
@@ -166,10 +168,14 @@ void tst_Reader::encodingOfTheWholeFile_data()
 
 void tst_Reader::encodingOfTheWholeFile()
 {
-    // The same answer whole, a byte at a time, and as Qt's own decoder sees it.
+    // The same answer from the reader, a byte at a time, and as Qt's own
+    // decoder sees it: the reader's line is the bytes read as UTF-8 or as
+    // Windows-1252.
     QFETCH(QByteArray, bytes);
     QFETCH(bool, utf8);
-    QCOMPARE(encodingOf(bytes) == TextEncoding::Utf8, utf8);
+    const ReadOutcome read = readWhole("\"" + bytes + "\",\"\"", NumberSeparators::catalogue());
+    QStringDecoder windows1252("Windows-1252");
+    QCOMPARE(read.lines, QStringList{utf8 ? QString::fromUtf8(bytes) : windows1252(bytes)});
     Utf8Validator validator;
     for (char byte : bytes)
         validator.feed(QByteArrayView(&byte, 1));

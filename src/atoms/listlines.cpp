@@ -1,0 +1,157 @@
+#include "atoms/listlines.h"
+
+#include "atoms/textencoding.h"
+
+#include <algorithm>
+
+namespace {
+
+// Characters that the single bytes stand for whichever way they are read:
+// ASCII, and the upper half of Latin-1, which Windows-1252 shares.
+bool isSingleByte(char16_t c, ListLines::SingleByteText text)
+{
+    if (text == ListLines::SingleByteText::Latin1)
+        return c <= 0xff;
+    return c < 0x80 || (c >= 0xa0 && c <= 0xff);
+}
+
+}
+
+ListLines::ListLines(qsizetype capacity, QObject *parent)
+    : QAbstractListModel(parent), m_capacity(std::min(capacity, mostLines))
+{
+}
+
+void ListLines::keepRow(qsizetype length, bool wide, qsizetype start)
+{
+    if (m_count % rowsPerStart == 0)
+        m_narrowStarts.push_back(quint64(m_openStart));
+    if (length < seeLongRows && !wide) {
+        m_lengths.push_back(uchar(length));
+    } else {
+        m_lengths.push_back(seeLongRows);
+        m_longRows.push_back({quint32(m_count), quint32(length), quint64(start) | (wide ? inWide : 0)});
+    }
+    if (length > m_longestLength) {
+        m_longestLength = length;
+        m_longestRow = m_count;
+    }
+    ++m_count;
+    m_openStart = m_narrow.size();
+}
+
+void ListLines::closeRowAs(QStringView text)
+{
+    m_narrow.truncate(m_openStart);
+    const bool narrow = std::all_of(text.begin(), text.end(), [this](QChar c) {
+        return isSingleByte(c.unicode(), m_singleByteText);
+    });
+    if (narrow) {
+        char *out = m_narrow.spaceFor(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i)
+            out[i] = char(text[i].unicode());
+        m_narrow.grow(text.size());
+        keepRow(text.size(), false, m_openStart);
+        return;
+    }
+    const qsizetype start = m_wide.size();
+    m_wide.append(reinterpret_cast<const char16_t *>(text.utf16()), text.size());
+    keepRow(text.size(), true, start);
+}
+
+void ListLines::finishFilling()
+{
+    m_narrow.squeeze();
+    m_wide.squeeze();
+    m_lengths.squeeze();
+    m_narrowStarts.squeeze();
+    m_longRows.squeeze();
+}
+
+void ListLines::discard()
+{
+    m_narrow.clear();
+    m_wide.clear();
+    m_lengths.clear();
+    m_narrowStarts.clear();
+    m_longRows.clear();
+    m_count = m_openStart = 0;
+    m_longestRow = m_longestLength = -1;
+}
+
+ListLines::Place ListLines::placeOf(qsizetype row) const
+{
+    const LongRow *const longBegin = m_longRows.data();
+    const LongRow *const longEnd = longBegin + m_longRows.size();
+    const auto rowBelow = [](const LongRow &entry, qsizetype r) { return qsizetype(entry.row) < r; };
+    if (m_lengths[row] == seeLongRows) {
+        const LongRow &entry = *std::lower_bound(longBegin, longEnd, row, rowBelow);
+        return {(entry.start & inWide) != 0, qsizetype(entry.start & ~inWide), qsizetype(entry.length)};
+    }
+    // From the start kept for the first row of its 64, past the rows before it.
+    const qsizetype first = row - row % rowsPerStart;
+    qsizetype start = qsizetype(m_narrowStarts[first / rowsPerStart]);
+    const LongRow *entry = std::lower_bound(longBegin, longEnd, first, rowBelow);
+    for (qsizetype r = first; r < row; ++r) {
+        const uchar length = m_lengths[r];
+        if (length != seeLongRows) {
+            start += length;
+            continue;
+        }
+        if ((entry->start & inWide) == 0)
+            start += entry->length;
+        ++entry;
+    }
+    return {false, start, m_lengths[row]};
+}
+
+QString ListLines::textAt(const Place &place, qsizetype from, qsizetype length) const
+{
+    from = std::clamp<qsizetype>(from, 0, place.length);
+    length = std::clamp<qsizetype>(length, 0, place.length - from);
+    if (place.wide)
+        return QString(reinterpret_cast<const QChar *>(m_wide.data() + place.start + from), length);
+    const char *const bytes = m_narrow.data() + place.start + from;
+    if (m_singleByteText == SingleByteText::Latin1)
+        return QString::fromLatin1(bytes, length);
+    return fromWindows1252(QByteArrayView(bytes, length));
+}
+
+QString ListLines::line(qsizetype row) const
+{
+    const Place place = placeOf(row);
+    return textAt(place, 0, place.length);
+}
+
+qsizetype ListLines::lengthOf(qsizetype row) const
+{
+    return placeOf(row).length;
+}
+
+QString ListLines::slice(qsizetype row, qsizetype from, qsizetype length) const
+{
+    return textAt(placeOf(row), from, length);
+}
+
+int ListLines::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_count);
+}
+
+QVariant ListLines::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_count)
+        return QVariant();
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return line(index.row());
+    if (role == lengthRole)
+        return QVariant::fromValue(lengthOf(index.row()));
+    return QVariant();
+}
+
+Qt::ItemFlags ListLines::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+}
