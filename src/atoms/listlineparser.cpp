@@ -11,7 +11,7 @@
 
 namespace {
 
-bool isBlank(char c)
+bool isSpaceOrTab(char c)
 {
     return c == ' ' || c == '\t';
 }
@@ -110,7 +110,7 @@ void ListLineParser::parse(const char *at, const char *const end)
     while (at < end) {
         switch (m_phase) {
         case Phase::SeekingField:
-            while (at < end && (isBlank(*at) || isLineEnd(*at)))
+            while (at < end && (isSpaceOrTab(*at) || isLineEnd(*at)))
                 ++at;
             if (at == end)
                 break;
@@ -121,7 +121,7 @@ void ListLineParser::parse(const char *at, const char *const end)
             beginField(*at++);
             break;
         case Phase::SeekingFieldAfterComma:
-            while (at < end && isBlank(*at))
+            while (at < end && isSpaceOrTab(*at))
                 ++at;
             if (at < end && isLineEnd(*at)) {
                 m_fieldQuoted = false;
@@ -198,8 +198,8 @@ const char *ListLineParser::readPlainPair(const char *at, const char *end)
     const char *const second = comma + 1;
     // Blanks around either field are passed over or trimmed, and a quote
     // opening the second makes it quoted: those take the long way.
-    if ((comma > at && isBlank(comma[-1])) || (second < lineEnd && (isBlank(*second) || *second == '"'))
-        || (lineEnd > second && isBlank(lineEnd[-1])))
+    if ((comma > at && isSpaceOrTab(comma[-1])) || (second < lineEnd && (isSpaceOrTab(*second) || *second == '"'))
+        || (lineEnd > second && isSpaceOrTab(lineEnd[-1])))
         return nullptr;
     m_lines.appendToOpenRow(at, comma - at);
     m_firstSize = comma - at;
@@ -233,8 +233,8 @@ void ListLineParser::endField(FieldEnd end)
         const QByteArrayView row = m_lines.openRow();
         qsizetype size = row.size();
         const qsizetype fieldStart = m_inSecondField ? m_firstSize : 0;
-        if (size > fieldStart && isBlank(row[size - 1])) {
-            while (size > fieldStart && isBlank(row[size - 1]))
+        if (size > fieldStart && isSpaceOrTab(row[size - 1])) {
+            while (size > fieldStart && isSpaceOrTab(row[size - 1]))
                 --size;
             m_lines.truncateOpenRow(size);
         }

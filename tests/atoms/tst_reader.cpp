@@ -6,8 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 class tst_Reader : public QObject
@@ -22,6 +26,12 @@ private slots:
     void fileNameIsTheOneGiven();
     void encodingOfTheWholeFile_data();
     void encodingOfTheWholeFile();
+    void numberPairsAreWrittenAsTheirSums_data();
+    void numberPairsAreWrittenAsTheirSums();
+    void linesKeepTheirText_data();
+    void linesKeepTheirText();
+    void installedDataFolders_data();
+    void installedDataFolders();
 
 private:
     std::optional<WorkingFolder> m_work;
@@ -30,6 +40,54 @@ private:
 namespace {
 
 const QString fixtures = QStringLiteral(ORBALIS_TEST_DATA "/reader/");
+
+QString digitsOf(QRandomGenerator &random, int most)
+{
+    QString digits;
+    const int count = 1 + int(random.bounded(most));
+    for (int i = 0; i < count; ++i)
+        digits += QChar(u'0' + random.bounded(10));
+    return digits;
+}
+
+// A plain number of the file: sign, digits, perhaps a point and more.
+QString randomFirst(QRandomGenerator &random)
+{
+    const char *const signs[] = {"", "", "-", "+"};
+    QString text = QString::fromLatin1(signs[random.bounded(4)]) + digitsOf(random, 17);
+    if (random.bounded(2))
+        text += u'.' + digitsOf(random, 17);
+    return text;
+}
+
+// Number text under `separators` in the forms people type, and some it
+// refuses: groups, blanks, signs, exponents, and sums that cancel.
+QString randomSecond(QRandomGenerator &random, const NumberSeparators &separators,
+                     const QString &first)
+{
+    QString text;
+    if (random.bounded(6) == 0) {
+        // Near the first number's negative, so that most digits cancel.
+        text = first.startsWith(u'-') ? first.mid(1) : u'-' + QString(first).remove(u'+');
+        text.replace(u'.', separators.decimal);
+        if (random.bounded(2))
+            text[text.size() - 1] = QChar(u'0' + random.bounded(10));
+        return text;
+    }
+    const char *const signs[] = {"", "", "-", "+"};
+    text = QString::fromLatin1(signs[random.bounded(4)]);
+    QString whole = digitsOf(random, 16);
+    if (!separators.group.isEmpty() && random.bounded(3) == 0)
+        whole.insert(int(random.bounded(whole.size() + 1)), separators.group);
+    text += whole;
+    if (random.bounded(2))
+        text += separators.decimal + digitsOf(random, 16);
+    if (random.bounded(4) == 0)
+        text += QStringLiteral("E%1%2").arg(random.bounded(2) ? u'-' : u'+').arg(random.bounded(330));
+    if (random.bounded(5) == 0)
+        text = QStringLiteral("  ") + text + u'\t';
+    return text;
+}
 
 }
 
@@ -183,6 +241,146 @@ void tst_Reader::encodingOfTheWholeFile()
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = decoder(bytes);
     QCOMPARE(!decoder.hasError(), utf8);
+}
+
+void tst_Reader::numberPairsAreWrittenAsTheirSums_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char *locale : {"sv_SE", "en_US", "de_DE"})
+        QTest::newRow(locale) << QString::fromLatin1(locale);
+}
+
+// Whatever shortcut the reader takes with a sum, each line is the number text
+// of the two numbers as read, added as doubles, as toNumberText writes it.
+void tst_Reader::numberPairsAreWrittenAsTheirSums()
+{
+    QFETCH(QString, locale);
+    const NumberSeparators separators = NumberSeparators::of(QLocale(locale));
+    const NumberSeparators fileForm{QStringLiteral("."), QString()};
+    QRandomGenerator random(17);
+    QByteArray file;
+    QStringList expected;
+    while (expected.size() < 20000) {
+        const QString first = randomFirst(random);
+        const QString second = randomSecond(random, separators, first);
+        const auto a = readNumber(first, fileForm);
+        const auto b = readNumber(second, separators);
+        if (!a || !b || !std::isfinite(*a + *b))
+            continue;
+        expected << toNumberText(*a + *b, separators);
+        file += first.toUtf8() + ",\"" + second.toUtf8() + "\"\r\n";
+    }
+    const ReadOutcome read = readWhole(file, separators);
+    QCOMPARE(read.failure, QString());
+    QCOMPARE(read.lines.size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        if (read.lines[i] != expected[i])
+            QFAIL(qPrintable(QStringLiteral("%1 gives %2, not %3")
+                                 .arg(QString::fromUtf8(file.split('\r').at(i)).trimmed(),
+                                      read.lines[i], expected[i])));
+    }
+}
+
+void tst_Reader::linesKeepTheirText_data()
+{
+    QTest::addColumn<bool>("windows1252");
+    QTest::newRow("UTF-8") << false;
+    QTest::newRow("Windows-1252") << true;
+}
+
+// Lines short and long, of ASCII, of Latin-1 and beyond, in any order, read
+// back as they were written: the list keeps every line's own text and length.
+void tst_Reader::linesKeepTheirText()
+{
+    QFETCH(bool, windows1252);
+    const QStringList latin{QStringLiteral("\u00c5"), QStringLiteral("\u00e9"), QStringLiteral("\u00a0")};
+    const QStringList beyond = windows1252
+        ? QStringList{QStringLiteral("\u20ac"), QStringLiteral("\u2013"), QStringLiteral("\u0160")}
+        : QStringList{QStringLiteral("\u20ac"), QStringLiteral("\u0416"), QStringLiteral("\u4e2d"),
+                      QStringLiteral("\U0001f600")};
+    QRandomGenerator random(5);
+    QStringList written;
+    QByteArray file;
+    for (int i = 0; i < 3000; ++i) {
+        // Short or long, of ASCII, with Latin-1, or with characters beyond.
+        const int kind = int(random.bounded(5));
+        const int length = int(random.bounded(kind >= 3 ? 700 : 90));
+        QString line;
+        for (int c = 0; c < length; ++c) {
+            const QStringList &others = kind == 2 || kind == 4 ? beyond : latin;
+            if (kind >= 1 && random.bounded(20) == 0)
+                line += others.at(random.bounded(others.size()));
+            else
+                line += QChar(u'a' + random.bounded(26));
+        }
+        written << line;
+        QStringEncoder encoder(windows1252 ? "Windows-1252" : "UTF-8");
+        const QByteArray bytes = encoder(line);
+        file += "\"" + bytes + "\",\"\"\r\n";
+    }
+    // A byte no UTF-8 file holds makes sure the file is read as Windows-1252.
+    if (windows1252) {
+        file += "\"\xff\",\"\"\r\n";
+        written << QStringLiteral("\u00ff");
+    }
+    QVERIFY(m_work->writeDataFile(file));
+    ListLines lines;
+    readListLines(dataFileName(), lines, NumberSeparators::catalogue());
+    QCOMPARE(lines.count(), written.size());
+    for (qsizetype row = 0; row < written.size(); ++row) {
+        QCOMPARE(lines.line(row), written[row]);
+        QCOMPARE(lines.lengthOf(row), written[row].size());
+        QCOMPARE(lines.slice(row, 3, 40), written[row].mid(3, 40));
+    }
+    QCOMPARE(lines.lengthOf(lines.longestRow()),
+             std::max_element(written.begin(), written.end(), [](const QString &a, const QString &b) {
+                 return a.size() < b.size();
+             })->size());
+}
+
+void tst_Reader::installedDataFolders_data()
+{
+    QTest::addColumn<QByteArray>("dataHome");
+    QTest::addColumn<QByteArray>("dataDirs");
+    QTest::addColumn<QStringList>("folders");
+    const QString home = QDir::homePath();
+    QTest::newRow("unset") << QByteArray() << QByteArray()
+                           << QStringList{home + "/.local/share/orbalis", "/usr/local/share/orbalis",
+                                          "/usr/share/orbalis"};
+    QTest::newRow("set") << QByteArray("/data/home") << QByteArray("/one:/two/")
+                         << QStringList{"/data/home/orbalis", "/one/orbalis", "/two/orbalis"};
+    // A relative path is no folder at all, as the XDG base-directory rules say.
+    QTest::newRow("relative data home") << QByteArray("share") << QByteArray("/one")
+                                        << QStringList{home + "/.local/share/orbalis", "/one/orbalis"};
+    QTest::newRow("relative data folders") << QByteArray("/data/home") << QByteArray("share::/one:.")
+                                           << QStringList{"/data/home/orbalis", "/one/orbalis"};
+    QTest::newRow("only relative data folders") << QByteArray("/data/home") << QByteArray("share")
+                                                << QStringList{"/data/home/orbalis"};
+    QTest::newRow("twice the same") << QByteArray("/usr/share") << QByteArray("/usr/share:/usr/share/")
+                                    << QStringList{"/usr/share/orbalis"};
+}
+
+// The folders are the program's own, whatever the application calls itself
+// (here the test's name).
+void tst_Reader::installedDataFolders()
+{
+    QFETCH(QByteArray, dataHome);
+    QFETCH(QByteArray, dataDirs);
+    QFETCH(QStringList, folders);
+    const QByteArray homeBefore = qgetenv("XDG_DATA_HOME");
+    const QByteArray dirsBefore = qgetenv("XDG_DATA_DIRS");
+    const auto set = [](const char *name, const QByteArray &value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    };
+    set("XDG_DATA_HOME", dataHome);
+    set("XDG_DATA_DIRS", dataDirs);
+    const QStringList found = ::installedDataFolders();
+    set("XDG_DATA_HOME", homeBefore);
+    set("XDG_DATA_DIRS", dirsBefore);
+    QCOMPARE(found, folders);
 }
 
 QTEST_GUILESS_MAIN(tst_Reader)
