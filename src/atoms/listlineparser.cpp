@@ -260,7 +260,7 @@ void ListLineParser::emitLine()
     if (!m_firstQuoted && m_firstSize > 0 && isPlainNumber(first))
         keepNumberLine(first, row.sliced(m_firstSize));
     else if (m_rowsMayBeUtf8 && asciiPrefixLength(row) < row.size())
-        m_lines.closeRowAs(QString::fromUtf8(row));
+        m_lines.closeRowFromUtf8();
     else
         m_lines.closeRow();
 }
@@ -268,7 +268,7 @@ void ListLineParser::emitLine()
 void ListLineParser::keepNumberLine(QByteArrayView first, QByteArrayView second)
 {
     char line[longestNumberPairLine];
-    const qsizetype length = writeNumberPairLine(first, second, m_asciiSeparators, line);
+    const qsizetype length = writeNumberPairLine(first, second, m_asciiSeparators, m_encoding, line);
     if (length >= 0) {
         m_lines.truncateOpenRow(0);
         m_lines.appendToOpenRow(line, length);

@@ -18,19 +18,23 @@ bool isSingleByte(char16_t c, ListLines::SingleByteText text)
 }
 
 ListLines::ListLines(qsizetype capacity, QObject *parent)
-    : QAbstractListModel(parent), m_capacity(std::min(capacity, mostLines))
+    : QAbstractListModel(parent),
+      m_capacity(std::min(capacity, mostLines)),
+      m_utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
 {
 }
 
-void ListLines::keepRow(qsizetype length, bool wide, qsizetype start)
+void ListLines::keepRow(qsizetype length, bool wide)
 {
     if (m_count % rowsPerStart == 0)
-        m_narrowStarts.push_back(quint64(m_openStart));
-    if (length < seeLongRows && !wide) {
-        m_lengths.push_back(uchar(length));
+        m_starts.push_back({quint64(m_openStart), quint64(m_wideKept)});
+    const uchar kind = wide ? inWideText : 0;
+    if (length < seeLongRows) {
+        m_lengths.push_back(uchar(kind | length));
     } else {
-        m_lengths.push_back(seeLongRows);
-        m_longRows.push_back({quint32(m_count), quint32(length), quint64(start) | (wide ? inWide : 0)});
+        m_lengths.push_back(uchar(kind | seeLongRows));
+        m_longRows.push_back({quint32(m_count), quint32(length),
+                              quint64(wide ? m_wideKept : m_openStart)});
     }
     if (length > m_longestLength) {
         m_longestLength = length;
@@ -38,6 +42,30 @@ void ListLines::keepRow(qsizetype length, bool wide, qsizetype start)
     }
     ++m_count;
     m_openStart = m_narrow.size();
+    m_wideKept = m_wide.size();
+}
+
+void ListLines::closeRowFromUtf8()
+{
+    const qsizetype size = m_narrow.size() - m_openStart;
+    // Decoded where the UTF-16 would go; kept there only if it needs to be.
+    char16_t *const wide = m_wide.spaceFor(size);
+    const char *const bytes = m_narrow.data() + m_openStart;
+    const qsizetype length =
+        m_utf8.appendToBuffer(reinterpret_cast<QChar *>(wide), QByteArrayView(bytes, size))
+        - reinterpret_cast<QChar *>(wide);
+    if (std::all_of(wide, wide + length, [](char16_t c) { return c <= 0xff; })) {
+        // Latin-1 takes no more bytes than its UTF-8.
+        char *const narrow = m_narrow.data() + m_openStart;
+        for (qsizetype i = 0; i < length; ++i)
+            narrow[i] = char(wide[i]);
+        m_narrow.truncate(m_openStart + length);
+        keepRow(length, false);
+        return;
+    }
+    m_narrow.truncate(m_openStart);
+    m_wide.grow(length);
+    keepRow(length, true);
 }
 
 void ListLines::closeRowAs(QStringView text)
@@ -51,12 +79,11 @@ void ListLines::closeRowAs(QStringView text)
         for (qsizetype i = 0; i < text.size(); ++i)
             out[i] = char(text[i].unicode());
         m_narrow.grow(text.size());
-        keepRow(text.size(), false, m_openStart);
+        keepRow(text.size(), false);
         return;
     }
-    const qsizetype start = m_wide.size();
     m_wide.append(reinterpret_cast<const char16_t *>(text.utf16()), text.size());
-    keepRow(text.size(), true, start);
+    keepRow(text.size(), true);
 }
 
 void ListLines::finishFilling()
@@ -64,7 +91,7 @@ void ListLines::finishFilling()
     m_narrow.squeeze();
     m_wide.squeeze();
     m_lengths.squeeze();
-    m_narrowStarts.squeeze();
+    m_starts.squeeze();
     m_longRows.squeeze();
 }
 
@@ -73,9 +100,9 @@ void ListLines::discard()
     m_narrow.clear();
     m_wide.clear();
     m_lengths.clear();
-    m_narrowStarts.clear();
+    m_starts.clear();
     m_longRows.clear();
-    m_count = m_openStart = 0;
+    m_count = m_openStart = m_wideKept = 0;
     m_longestRow = m_longestLength = -1;
 }
 
@@ -84,25 +111,26 @@ ListLines::Place ListLines::placeOf(qsizetype row) const
     const LongRow *const longBegin = m_longRows.data();
     const LongRow *const longEnd = longBegin + m_longRows.size();
     const auto rowBelow = [](const LongRow &entry, qsizetype r) { return qsizetype(entry.row) < r; };
-    if (m_lengths[row] == seeLongRows) {
+    const uchar stored = m_lengths[row];
+    const bool wide = (stored & inWideText) != 0;
+    if ((stored & ~inWideText) == seeLongRows) {
         const LongRow &entry = *std::lower_bound(longBegin, longEnd, row, rowBelow);
-        return {(entry.start & inWide) != 0, qsizetype(entry.start & ~inWide), qsizetype(entry.length)};
+        return {wide, qsizetype(entry.start), qsizetype(entry.length)};
     }
-    // From the start kept for the first row of its 64, past the rows before it.
+    // From the starts kept for the first row of its 64, past the rows before it.
     const qsizetype first = row - row % rowsPerStart;
-    qsizetype start = qsizetype(m_narrowStarts[first / rowsPerStart]);
+    const Starts &starts = m_starts[first / rowsPerStart];
+    qsizetype narrowStart = qsizetype(starts.narrow);
+    qsizetype wideStart = qsizetype(starts.wide);
     const LongRow *entry = std::lower_bound(longBegin, longEnd, first, rowBelow);
     for (qsizetype r = first; r < row; ++r) {
-        const uchar length = m_lengths[r];
-        if (length != seeLongRows) {
-            start += length;
-            continue;
-        }
-        if ((entry->start & inWide) == 0)
-            start += entry->length;
-        ++entry;
+        const uchar before = m_lengths[r];
+        qsizetype length = before & ~inWideText;
+        if (length == seeLongRows)
+            length = (entry++)->length;
+        (before & inWideText ? wideStart : narrowStart) += length;
     }
-    return {false, start, m_lengths[row]};
+    return {wide, wide ? wideStart : narrowStart, stored & ~inWideText};
 }
 
 QString ListLines::textAt(const Place &place, qsizetype from, qsizetype length) const

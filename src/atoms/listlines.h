@@ -3,6 +3,7 @@
 #include "atoms/growingbuffer.h"
 
 #include <QAbstractListModel>
+#include <QStringDecoder>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
@@ -12,10 +13,11 @@
 // they come from. A line of single-byte characters (any line of a file in
 // Windows-1252, and of a UTF-8 file those within Latin-1) keeps a byte a
 // character in one buffer, any other line its UTF-16 in another; each row
-// costs one byte more (its length, when below 255) and an eighth of a byte
-// for the start kept every 64 rows. No row is an object of its own, and a
-// long line is never copied to be shown: the view draws its characters in
-// sight through slice().
+// costs one byte more (its length when below 127, and which buffer), a
+// quarter of a byte for the starts kept every 64 rows, and 16 bytes more
+// only when it is longer. No row is an object of its own, and a long line is
+// never copied to be shown: the view draws its characters in sight through
+// slice().
 //
 // The reader fills it once, before any view is given it; it never changes
 // after, so it sends no signals.
@@ -66,8 +68,10 @@ public:
             m_openStart = m_narrow.size();
             return;
         }
-        keepRow(length, false, m_openStart);
+        keepRow(length, false);
     }
+    // Keeps the open row, valid UTF-8, as the characters it stands for.
+    void closeRowFromUtf8();
     // Replaces the open row with `text` and keeps that.
     void closeRowAs(QStringView text);
     // Once the last row is kept: gives back the room the buffers grew into.
@@ -80,17 +84,24 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
-    // Rows of 255 characters or more, and every UTF-16 row, sorted by row.
+    // A row's byte: its length below 127, or else seeLongRows, with inWideText
+    // set for a row of UTF-16.
+    static constexpr uchar seeLongRows = 127;
+    static constexpr uchar inWideText = 0x80;
+    static constexpr int rowsPerStart = 64;
+    // Rows of 127 characters or more, sorted by row.
     struct LongRow
     {
         quint32 row;
         quint32 length;
-        quint64 start; // in m_wide when the top bit is set, else in m_narrow
+        quint64 start;
     };
-    static constexpr uchar seeLongRows = 255;
-    static constexpr quint64 inWide = quint64(1) << 63;
-    static constexpr int rowsPerStart = 64;
-
+    // Where the first of each 64 rows starts in either text.
+    struct Starts
+    {
+        quint64 narrow;
+        quint64 wide;
+    };
     struct Place
     {
         bool wide;
@@ -99,17 +110,19 @@ private:
     };
     Place placeOf(qsizetype row) const;
     QString textAt(const Place &place, qsizetype from, qsizetype length) const;
-    void keepRow(qsizetype length, bool wide, qsizetype start);
+    void keepRow(qsizetype length, bool wide);
 
     qsizetype m_capacity;
     qsizetype m_count = 0;
     qsizetype m_openStart = 0;
+    qsizetype m_wideKept = 0;
     qsizetype m_longestRow = -1;
     qsizetype m_longestLength = -1;
     SingleByteText m_singleByteText = SingleByteText::Latin1;
     GrowingBuffer<char> m_narrow;
     GrowingBuffer<char16_t> m_wide;
     GrowingBuffer<uchar> m_lengths;
-    GrowingBuffer<quint64> m_narrowStarts;
+    GrowingBuffer<Starts> m_starts;
     GrowingBuffer<LongRow> m_longRows;
+    QStringDecoder m_utf8;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "atoms/textencoding.h"
 #include "common/numbertext.h"
 
 #include <QByteArrayView>
@@ -28,7 +29,8 @@ QString numberPairLine(QByteArrayView first, QStringView second, const NumberSep
 struct AsciiSeparators
 {
     char decimal = 0; // 0: not one ASCII byte, so no pair is written here
-    char group = 0;   // 0: none; a plain space where the locale groups with a space
+    char group = 0;   // 0: none, or a space (below)
+    bool groupsWithSpace = false;
 
     static AsciiSeparators of(const NumberSeparators &separators);
 };
@@ -37,10 +39,9 @@ struct AsciiSeparators
 constexpr qsizetype longestNumberPairLine = 40;
 
 // The line numberPairLine gives, written in ASCII into `line`, for a second
-// field of ASCII bytes in a common form (blanks, a sign, digits, the
-// separators, an exponent) whose sum with the first is one whose 15 digits
-// can be told without rounding a double. Gives its length, or -1 where it
-// cannot tell, and then numberPairLine gives the line. It never fails: a
-// field it cannot read is left to numberPairLine too.
+// field in the file's bytes of a common form (blanks, a sign, at most 19
+// significant digits, the separators, an exponent within a few hundred).
+// Gives its length, or -1 for any other, and then numberPairLine gives the
+// line. It never fails: a field it cannot read is left to numberPairLine too.
 qsizetype writeNumberPairLine(QByteArrayView first, QByteArrayView second,
-                              const AsciiSeparators &separators, char *line);
+                              const AsciiSeparators &separators, TextEncoding encoding, char *line);

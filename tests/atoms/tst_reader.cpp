@@ -1,5 +1,6 @@
 #include "atoms/listreader.h"
 #include "atoms/listlines.h"
+#include "atoms/pairvalue.h"
 #include "atoms/textencoding.h"
 #include "blockreading.h"
 #include "workingfolder.h"
@@ -63,7 +64,7 @@ QString randomFirst(QRandomGenerator &random)
 // Number text under `separators` in the forms people type, and some it
 // refuses: groups, blanks, signs, exponents, and sums that cancel.
 QString randomSecond(QRandomGenerator &random, const NumberSeparators &separators,
-                     const QString &first)
+                     const QString &first, bool windows1252)
 {
     QString text;
     if (random.bounded(6) == 0) {
@@ -76,16 +77,29 @@ QString randomSecond(QRandomGenerator &random, const NumberSeparators &separator
     }
     const char *const signs[] = {"", "", "-", "+"};
     text = QString::fromLatin1(signs[random.bounded(4)]);
+    // Where a locale groups with a no-break space, any of these groups too.
+    const QStringList spaceGroups{QStringLiteral(" "), QStringLiteral("\u00a0"), QStringLiteral("\u202f"),
+                                  QStringLiteral("\u2009")};
+    const QString group = separators.group.size() == 1 && separators.group.front().isSpace()
+        ? spaceGroups.at(random.bounded(windows1252 ? 2 : spaceGroups.size()))
+        : separators.group;
     QString whole = digitsOf(random, 16);
-    if (!separators.group.isEmpty() && random.bounded(3) == 0)
-        whole.insert(int(random.bounded(whole.size() + 1)), separators.group);
+    if (!group.isEmpty() && random.bounded(3) == 0)
+        whole.insert(int(random.bounded(whole.size() + 1)), group);
     text += whole;
     if (random.bounded(2))
         text += separators.decimal + digitsOf(random, 16);
     if (random.bounded(4) == 0)
         text += QStringLiteral("E%1%2").arg(random.bounded(2) ? u'-' : u'+').arg(random.bounded(330));
-    if (random.bounded(5) == 0)
-        text = QStringLiteral("  ") + text + u'\t';
+    // Blanks around a number are any white space.
+    const QStringList blanks = windows1252
+        ? QStringList{QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("\v"), QStringLiteral("\u00a0")}
+        : QStringList{QStringLiteral(" "), QStringLiteral("\f"), QStringLiteral("\u00a0"), QStringLiteral("\u0085"),
+                      QStringLiteral("\u2003"), QStringLiteral("\u3000"), QStringLiteral("\u2029")};
+    if (random.bounded(4) == 0)
+        text.prepend(blanks.at(random.bounded(blanks.size())));
+    if (random.bounded(4) == 0)
+        text.append(blanks.at(random.bounded(blanks.size())));
     return text;
 }
 
@@ -246,8 +260,11 @@ void tst_Reader::encodingOfTheWholeFile()
 void tst_Reader::numberPairsAreWrittenAsTheirSums_data()
 {
     QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("windows1252");
     for (const char *locale : {"sv_SE", "en_US", "de_DE"})
-        QTest::newRow(locale) << QString::fromLatin1(locale);
+        QTest::newRow(locale) << QString::fromLatin1(locale) << false;
+    QTest::newRow("sv_SE, Windows-1252") << "sv_SE" << true;
+    QTest::newRow("en_US, Windows-1252") << "en_US" << true;
 }
 
 // Whatever shortcut the reader takes with a sum, each line is the number text
@@ -255,20 +272,35 @@ void tst_Reader::numberPairsAreWrittenAsTheirSums_data()
 void tst_Reader::numberPairsAreWrittenAsTheirSums()
 {
     QFETCH(QString, locale);
+    QFETCH(bool, windows1252);
     const NumberSeparators separators = NumberSeparators::of(QLocale(locale));
     const NumberSeparators fileForm{QStringLiteral("."), QString()};
     QRandomGenerator random(17);
-    QByteArray file;
+    // A byte no UTF-8 file holds makes the file Windows-1252.
+    QByteArray file = windows1252 ? "\"\xff\",\"\"\r\n" : "";
     QStringList expected;
+    if (windows1252)
+        expected << QStringLiteral("\u00ff");
+    QStringEncoder encoder(windows1252 ? "Windows-1252" : "UTF-8");
     while (expected.size() < 20000) {
         const QString first = randomFirst(random);
-        const QString second = randomSecond(random, separators, first);
+        const QString second = randomSecond(random, separators, first, windows1252);
         const auto a = readNumber(first, fileForm);
         const auto b = readNumber(second, separators);
-        if (!a || !b || !std::isfinite(*a + *b))
+        const bool sums = a && b && std::isfinite(*a + *b);
+        // The reader's shortcut writes a line only where readNumber reads
+        // both, and then the same line.
+        char line[longestNumberPairLine];
+        const qsizetype written =
+            writeNumberPairLine(first.toLatin1(), QByteArray(encoder(second)), AsciiSeparators::of(separators),
+                                windows1252 ? TextEncoding::Windows1252 : TextEncoding::Utf8, line);
+        if (written >= 0 && (!sums || QLatin1String(line, written) != toNumberText(*a + *b, separators)))
+            QFAIL(qPrintable(QStringLiteral("%1 and %2 make %3").arg(first, second,
+                                                                   QLatin1String(line, written))));
+        if (!sums)
             continue;
         expected << toNumberText(*a + *b, separators);
-        file += first.toUtf8() + ",\"" + second.toUtf8() + "\"\r\n";
+        file += first.toUtf8() + ",\"" + encoder(second) + "\"\r\n";
     }
     const ReadOutcome read = readWhole(file, separators);
     QCOMPARE(read.failure, QString());
@@ -276,7 +308,7 @@ void tst_Reader::numberPairsAreWrittenAsTheirSums()
     for (qsizetype i = 0; i < expected.size(); ++i) {
         if (read.lines[i] != expected[i])
             QFAIL(qPrintable(QStringLiteral("%1 gives %2, not %3")
-                                 .arg(QString::fromUtf8(file.split('\r').at(i)).trimmed(),
+                                 .arg(QString::fromLatin1(file.split('\r').at(i)).trimmed(),
                                       read.lines[i], expected[i])));
     }
 }
