@@ -23,7 +23,8 @@ public:
     qsizetype read(char *into, qsizetype most) override
     {
         const qsizetype count = std::min({most, m_blockSize, m_bytes.size() - m_at});
-        std::memcpy(into, m_bytes.data() + m_at, std::size_t(count));
+        if (count > 0)
+            std::memcpy(into, m_bytes.data() + m_at, std::size_t(count));
         m_at += count;
         return count;
     }
