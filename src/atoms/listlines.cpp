@@ -2,7 +2,9 @@
 
 #include "atoms/textencoding.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -145,6 +147,21 @@ QString ListLines::textAt(const Place &place, qsizetype from, qsizetype length) 
     return fromWindows1252(QByteArrayView(bytes, length));
 }
 
+// Without making the line's text: most rows are looked at for a character or two.
+bool ListLines::startsWith(const Place &place, QStringView text, Qt::CaseSensitivity sensitivity) const
+{
+    const qsizetype size = text.size();
+    if (place.wide)
+        return QStringView(m_wide.data() + place.start, size).compare(text, sensitivity) == 0;
+    const char *const bytes = m_narrow.data() + place.start;
+    if (m_singleByteText == SingleByteText::Latin1)
+        return QLatin1StringView(bytes, size).compare(text, sensitivity) == 0;
+    QVarLengthArray<char16_t, 16> characters(size);
+    for (qsizetype i = 0; i < size; ++i)
+        characters[i] = windows1252Character(uchar(bytes[i]));
+    return QStringView(characters.data(), size).compare(text, sensitivity) == 0;
+}
+
 QString ListLines::line(qsizetype row) const
 {
     const Place place = placeOf(row);
@@ -182,4 +199,61 @@ Qt::ItemFlags ListLines::flags(const QModelIndex &index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+}
+
+QModelIndexList ListLines::match(const QModelIndex &start, int role, const QVariant &value, int hits,
+                                 Qt::MatchFlags flags) const
+{
+    const Qt::MatchFlags how = flags & ~(Qt::MatchWrap | Qt::MatchCaseSensitive);
+    if (role != Qt::DisplayRole || how != Qt::MatchStartsWith || !start.isValid()
+        || start.parent().isValid() || start.column() != 0 || value.typeId() != QMetaType::QString)
+        return QAbstractListModel::match(start, role, value, hits, flags);
+    const QString text = value.toString();
+    const Qt::CaseSensitivity sensitivity =
+        flags & Qt::MatchCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    // Which first bytes of a single-byte row can begin the text at all.
+    std::array<bool, 256> mayBegin{};
+    for (int byte = 0; byte < 256; ++byte) {
+        const char16_t c = m_singleByteText == SingleByteText::Latin1 ? char16_t(byte)
+                                                                       : windows1252Character(uchar(byte));
+        mayBegin[std::size_t(byte)] =
+            text.isEmpty() || QStringView(&c, 1).compare(text.first(1), sensitivity) == 0;
+    }
+    QModelIndexList found;
+    const qsizetype from = start.row();
+    // From the start to the end, then when told from the top to the start.
+    const int rounds = flags & Qt::MatchWrap ? 2 : 1;
+    for (int round = 0; round < rounds; ++round) {
+        const qsizetype first = round == 0 ? from : 0;
+        const qsizetype last = round == 0 ? m_count : from;
+        if (first >= last)
+            continue;
+        // The place of each row follows from the one before, from the
+        // starts kept for the first of its 64.
+        const qsizetype chunk = first - first % rowsPerStart;
+        qsizetype narrowStart = qsizetype(m_starts[chunk / rowsPerStart].narrow);
+        qsizetype wideStart = qsizetype(m_starts[chunk / rowsPerStart].wide);
+        const LongRow *entry = std::lower_bound(
+            m_longRows.data(), m_longRows.data() + m_longRows.size(), chunk,
+            [](const LongRow &longRow, qsizetype row) { return qsizetype(longRow.row) < row; });
+        for (qsizetype row = chunk; row < last; ++row) {
+            const uchar stored = m_lengths[row];
+            const bool wide = (stored & inWideText) != 0;
+            qsizetype length = stored & ~inWideText;
+            if (length == seeLongRows)
+                length = (entry++)->length;
+            qsizetype &startOfRow = wide ? wideStart : narrowStart;
+            const Place place{wide, startOfRow, length};
+            startOfRow += length;
+            if (row < first || length < text.size()
+                || (!wide && !text.isEmpty() && !mayBegin[uchar(m_narrow[place.start])]))
+                continue;
+            if (startsWith(place, text, sensitivity)) {
+                found << index(int(row), 0);
+                if (hits != -1 && found.size() >= hits)
+                    return found;
+            }
+        }
+    }
+    return found;
 }

@@ -82,6 +82,12 @@ public:
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // As QAbstractItemModel's, which makes every line's text to look at it:
+    // here a search for lines that start with a text, as a view's keyboard
+    // search is, looks at no more of a line than that text's length, and
+    // goes through the rows in order without finding each afresh.
+    QModelIndexList match(const QModelIndex &start, int role, const QVariant &value, int hits,
+                          Qt::MatchFlags flags) const override;
 
 private:
     // A row's byte: its length below 127, or else seeLongRows, with inWideText
@@ -110,6 +116,7 @@ private:
     };
     Place placeOf(qsizetype row) const;
     QString textAt(const Place &place, qsizetype from, qsizetype length) const;
+    bool startsWith(const Place &place, QStringView text, Qt::CaseSensitivity sensitivity) const;
     void keepRow(qsizetype length, bool wide);
 
     qsizetype m_capacity;

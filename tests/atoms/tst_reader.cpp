@@ -31,6 +31,7 @@ private slots:
     void numberPairsAreWrittenAsTheirSums();
     void linesKeepTheirText_data();
     void linesKeepTheirText();
+    void searchFindsWhatTheModelWould();
     void installedDataFolders_data();
     void installedDataFolders();
 
@@ -368,6 +369,42 @@ void tst_Reader::linesKeepTheirText()
              std::max_element(written.begin(), written.end(), [](const QString &a, const QString &b) {
                  return a.size() < b.size();
              })->size());
+}
+
+// The list's own search for lines that start with a text, a view's keyboard
+// search, finds the rows that Qt's search through every line's text finds.
+void tst_Reader::searchFindsWhatTheModelWould()
+{
+    QByteArray file;
+    const QStringList starts{QStringLiteral("ab"), QStringLiteral("Ab"), QStringLiteral("\u00c5ngstr"),
+                             QStringLiteral("\u00e5ngstr"), QStringLiteral("\u0416a"),
+                             QStringLiteral("\u0436a"), QStringLiteral("a")};
+    QRandomGenerator random(3);
+    for (int row = 0; row < 700; ++row) {
+        const QString line = starts.at(random.bounded(starts.size()))
+            + QString(int(random.bounded(3)) * 100, u'x');
+        file += "\"" + line.toUtf8() + "\",\"\"\r\n";
+    }
+    QVERIFY(m_work->writeDataFile(file));
+    ListLines lines;
+    readListLines(dataFileName(), lines, NumberSeparators::catalogue());
+    QCOMPARE(lines.count(), 700);
+    const QStringList texts{QStringLiteral("ab"), QStringLiteral("AB"), QStringLiteral("\u00c5NG"),
+                            QStringLiteral("\u0436A"), QStringLiteral("a"), QString(),
+                            QStringLiteral("abx"), QStringLiteral("zz")};
+    for (const QString &text : texts) {
+        for (const int from : {0, 1, 63, 64, 65, 400, 699}) {
+            for (const Qt::MatchFlags flags :
+                 {Qt::MatchFlags(Qt::MatchStartsWith), Qt::MatchStartsWith | Qt::MatchWrap,
+                  Qt::MatchStartsWith | Qt::MatchCaseSensitive | Qt::MatchWrap}) {
+                for (const int hits : {1, 5, -1}) {
+                    const QModelIndex start = lines.index(from, 0);
+                    QCOMPARE(lines.match(start, Qt::DisplayRole, text, hits, flags),
+                             lines.QAbstractListModel::match(start, Qt::DisplayRole, text, hits, flags));
+                }
+            }
+        }
+    }
 }
 
 void tst_Reader::installedDataFolders_data()
