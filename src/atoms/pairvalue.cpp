@@ -106,13 +106,16 @@ std::optional<Decimal> readBytes(QByteArrayView bytes, const AsciiSeparators &se
 {
     const uchar *at = reinterpret_cast<const uchar *>(bytes.data());
     const uchar *end = at + bytes.size();
-    while (at < end) {
+    // Most numbers stand without blanks: a digit or a sign first, a digit last.
+    const bool bare = at < end && (isDigit(char(*at)) || *at == '-' || *at == '+')
+        && isDigit(char(end[-1]));
+    while (!bare && at < end) {
         const int space = spaceLengthAt(at, end, encoding);
         if (space == 0)
             break;
         at += space;
     }
-    while (end > at) {
+    while (!bare && end > at) {
         const int space = spaceLengthBefore(at, end, encoding);
         if (space == 0)
             break;
