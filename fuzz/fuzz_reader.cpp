@@ -18,7 +18,8 @@ bool isNamedFailure(const QString &message)
 {
     return message.startsWith(QStringLiteral("Input past end of file: econf.db"))
         || message.startsWith(QStringLiteral("Type mismatch in econf.db"))
-        || message.startsWith(QStringLiteral("Overflow in econf.db"));
+        || message.startsWith(QStringLiteral("Overflow in econf.db"))
+        || message.startsWith(QStringLiteral("File too large: econf.db"));
 }
 
 }
@@ -32,15 +33,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const qsizetype blockSize = 1 + data[0] / settings.size() % 16;
     const QByteArrayView file(reinterpret_cast<const char *>(data) + 1, qsizetype(size - 1));
 
-    const TextEncoding encoding = encodingOf(file);
+    Utf8Validator wholeFile;
+    wholeFile.feed(file);
     Utf8Validator validator;
     for (qsizetype at = 0; at < file.size(); at += blockSize)
         validator.feed(file.sliced(at, std::min(blockSize, file.size() - at)));
-    FuzzCheck::require(validator.validAtEnd() == (encoding == TextEncoding::Utf8),
+    FuzzCheck::require(validator.validAtEnd() == wholeFile.validAtEnd(),
                        "the block size changes the encoding");
     QStringDecoder qtDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString decoded = qtDecoder(file);
-    FuzzCheck::require(qtDecoder.hasError() == (encoding == TextEncoding::Windows1252),
+    FuzzCheck::require(qtDecoder.hasError() != wholeFile.validAtEnd(),
                        "the encoding check and Qt's decoder disagree on UTF-8");
 
     const ReadOutcome whole = readWhole(file, separators);

@@ -1,4 +1,5 @@
 #include "atoms/fconfig.h"
+#include "atoms/listlines.h"
 #include "atoms/listreader.h"
 #include "common/failure.h"
 
@@ -52,10 +53,11 @@ int main(int argc, char **argv)
             count = figure->findChild<QListView *>(QStringLiteral("List1"))->model()->rowCount();
             delete figure;
 
-            qint64 lines = 0;
             timer.restart();
-            readDataFile(dataFileName(), [&lines](const QString &) { ++lines; },
-                         NumberSeparators::of(QLocale()));
+            {
+                ListLines lines;
+                readDataFile(dataFileName(), lines, NumberSeparators::of(QLocale()));
+            }
             const qint64 read = timer.nsecsElapsed();
             if (round > 0) {
                 making.push_back(made);

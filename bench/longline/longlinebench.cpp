@@ -16,9 +16,9 @@
 
 // Figure 2 over one data file, as far as the screen: the window made (the file
 // read and List1 filled), then painted, then scrolled to the far end and back
-// and painted again, offscreen. Prints the time of each step and the memory
-// the process gained over it (peak resident size, VmHWM, less what it held
-// before the window was made).
+// and painted again, offscreen. Prints the time of each step, the memory the
+// process gained over it (peak resident size, VmHWM, less what it held before
+// the window was made) and that peak itself.
 namespace {
 
 long statusKilobytes(const char *field)
@@ -83,9 +83,9 @@ int main(int argc, char **argv)
         const double scrolled = millisecondsSince(timer);
         const long peak = statusKilobytes("VmHWM");
         std::printf("longline bytes %lld rows %d making_ms %.1f painting_ms %.1f scrolling_ms %.1f "
-                    "gained_kib %ld\n",
+                    "gained_kib %ld peak_kib %ld\n",
                     QFileInfo(arguments.at(1)).size(), list->model()->rowCount(), made, painted,
-                    scrolled, peak - before);
+                    scrolled, peak - before, peak);
     } catch (const Failure &failure) {
         std::fprintf(stderr, "longlinebench: %s\n", qPrintable(failure.message()));
         return 1;

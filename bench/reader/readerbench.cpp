@@ -1,3 +1,4 @@
+#include "atoms/listlines.h"
 #include "atoms/listreader.h"
 #include "common/failure.h"
 
@@ -27,18 +28,18 @@ Timing timeReads(const QString &fileName, int repeat)
     qint64 lines = 0;
     qint64 characters = 0;
     for (int round = 0; round <= repeat; ++round) {
-        lines = 0;
         QElapsedTimer timer;
         timer.start();
-        readListLines(fileName, [&](const QString &line) {
-            ++lines;
-            characters += line.size();
-        }, separators);
+        ListLines read;
+        readListLines(fileName, read, separators);
         if (round > 0)
             times.push_back(timer.nsecsElapsed());
+        lines = read.count();
+        if (lines > 0)
+            characters += read.lengthOf(lines - 1);
     }
     std::sort(times.begin(), times.end());
-    // The characters are summed so that no read can be optimised away.
+    // A line's length is taken so that no read can be optimised away.
     if (characters < 0)
         std::puts("");
     return {lines, times[times.size() / 2], times.front()};

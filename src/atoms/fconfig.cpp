@@ -1,18 +1,17 @@
 #include "atoms/fconfig.h"
 
-#include "atoms/atomlistmodel.h"
 #include "atoms/configdesign.h"
+#include "atoms/list1.h"
 #include "atoms/listlinedelegate.h"
+#include "atoms/listlines.h"
 #include "atoms/listreader.h"
 #include "common/accessibility.h"
 #include "common/controls.h"
 
 #include <QGroupBox>
-#include <QListView>
 #include <QPushButton>
-#include <QStyle>
-#include <algorithm>
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -21,21 +20,6 @@ constexpr TwipsRect list1Place = ConfigDesign::list1.place;
 constexpr FontDesign list1Font = ConfigDesign::list1.font;
 constexpr Rgb list1Background = *ConfigDesign::list1.background;
 constexpr int list1TextOriginPixels = ConfigDesign::list1TextOriginPixels;
-
-// The list of the listing: a list box whose text starts at a set place, so
-// that lines padded with blanks stand under the headings.
-class AtomList : public QListView
-{
-public:
-    explicit AtomList(QWidget *parent) : QListView(parent)
-    {
-        setFont(toQFont(list1Font));
-        // The style puts the text its focus margin and one pixel inside the frame.
-        const int natural =
-            frameWidth() + style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-        setViewportMargins(std::max(0, list1TextOriginPixels - natural), 0, 0, 0);
-    }
-};
 
 }
 
@@ -52,6 +36,11 @@ fconfig::fconfig(QWidget *parent)
     fillList();
 }
 
+QListView *fconfig::list() const
+{
+    return m_list;
+}
+
 void fconfig::createHeadings()
 {
     for (const LabelDesign &heading : ConfigDesign::headings)
@@ -64,23 +53,22 @@ void fconfig::createList()
 {
     // Made after the rules, so the list covers the end of the third rule that
     // reaches into it, as a control covers the lines drawn on its container.
-    m_list = new AtomList(m_frame);
+    m_list = new List1(list1TextOriginPixels, m_frame);
     m_list->setObjectName(QStringLiteral("List1"));
     m_list->setAccessibleName(QStringLiteral("Properties of Free Atoms"));
+    m_list->setFont(toQFont(list1Font));
     setBackground(m_list, list1Background);
     setTextColour(m_list, Colours::black);
-    // Every line has the same height, which keeps a long list quick to fill.
-    m_list->setUniformItemSizes(true);
     m_list->setItemDelegate(new ListLineDelegate(m_list));
     place(m_list, list1Place);
 }
 
 void fconfig::fillList()
 {
-    // The lines are appended as they arrive to what becomes the list's model,
-    // which the list takes whole once the file is read.
-    ListLines lines;
-    readDataFile(dataFileName(), [&lines](const QString &line) { lines.append(line); },
-                 NumberSeparators::of(QLocale()));
-    m_list->setModel(new AtomListModel(std::move(lines), m_list));
+    // The lines go straight into what becomes the list's model, which the
+    // list takes once the file is read; a failure takes the model with it.
+    auto lines = std::make_unique<ListLines>();
+    readDataFile(dataFileName(), *lines, NumberSeparators::of(QLocale()));
+    lines->setParent(m_list);
+    m_list->setModel(lines.release());
 }

@@ -3,6 +3,7 @@
 #include "common/figurewindow.h"
 
 class QGroupBox;
+class List1;
 class QListView;
 
 // Figure 2: the properties of free atoms, listed from the data file under
@@ -14,7 +15,7 @@ class fconfig : public FigureWindow
 public:
     explicit fconfig(QWidget *parent = nullptr);
 
-    QListView *list() const { return m_list; }
+    QListView *list() const;
 
 private:
     void createHeadings();
@@ -22,5 +23,5 @@ private:
     void fillList();
 
     QGroupBox *m_frame;
-    QListView *m_list = nullptr;
+    List1 *m_list = nullptr;
 };

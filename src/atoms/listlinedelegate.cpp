@@ -1,5 +1,7 @@
 #include "atoms/listlinedelegate.h"
 
+#include "atoms/listlines.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QStyle>
@@ -30,19 +32,35 @@ double advanceOf(const QStyleOptionViewItem &option)
         / sampleLength;
 }
 
+qsizetype lengthOf(const QModelIndex &index)
+{
+    return index.data(ListLines::lengthRole).value<qsizetype>();
+}
+
+// The option as initStyleOption fills it for a row of the list, which gives
+// nothing but its text, with `text` in place of the whole line.
+QStyleOptionViewItem optionWithText(const QStyleOptionViewItem &option, const QModelIndex &index,
+                                    const QString &text)
+{
+    QStyleOptionViewItem item = option;
+    item.index = index;
+    item.features |= QStyleOptionViewItem::HasDisplay;
+    item.text = text;
+    item.backgroundBrush = QBrush();
+    item.styleObject = nullptr;
+    return item;
+}
+
 }
 
 QSize ListLineDelegate::sizeHint(const QStyleOptionViewItem &option,
                                  const QModelIndex &index) const
 {
-    QStyleOptionViewItem item = option;
-    initStyleOption(&item, index);
-    const qsizetype length = item.text.size();
-    // The option is filled as the base class fills it; the model gives no size hints.
+    const qsizetype length = lengthOf(index);
     if (length <= longestLaidOut)
-        return styleOf(item)->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(),
-                                               item.widget);
-    item.text = QString(sampleLength, QLatin1Char('x'));
+        return QStyledItemDelegate::sizeHint(option, index);
+    QStyleOptionViewItem item =
+        optionWithText(option, index, QString(sampleLength, QLatin1Char('x')));
     QSize size = styleOf(item)->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(),
                                                  item.widget);
     const double rest = std::min(double(length - sampleLength) * advanceOf(item), widestRow);
@@ -53,21 +71,20 @@ QSize ListLineDelegate::sizeHint(const QStyleOptionViewItem &option,
 void ListLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                              const QModelIndex &index) const
 {
-    QStyleOptionViewItem item = option;
-    initStyleOption(&item, index);
-    if (item.text.size() <= longestLaidOut) {
-        styleOf(item)->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+    const auto *lines = qobject_cast<const ListLines *>(index.model());
+    if (!lines || lengthOf(index) <= longestLaidOut) {
+        QStyledItemDelegate::paint(painter, option, index);
         return;
     }
     // The characters from just left of the view's left edge to just past its
     // right edge, drawn in a row of their own that starts where the first of
     // them stands in the whole line.
-    const double advance = advanceOf(item);
-    const int inSight = item.widget ? item.widget->width() : option.rect.width();
+    const double advance = advanceOf(option);
+    const int inSight = option.widget ? option.widget->width() : option.rect.width();
     const qsizetype first =
         std::max<qsizetype>(0, qsizetype(std::floor(-option.rect.left() / advance)) - 2);
     const qsizetype count = qsizetype(std::ceil(inSight / advance)) + 4;
-    item.text = item.text.mid(first, count);
+    QStyleOptionViewItem item = optionWithText(option, index, lines->slice(index.row(), first, count));
     item.textElideMode = Qt::ElideNone;
     const int left = option.rect.left() + int(std::lround(double(first) * advance));
     // Room for the margins too, as a sample's worth of characters.

@@ -4,7 +4,8 @@
 
 // Draws List1's rows as the standard delegate does, except a line too long to
 // lay out whole in good time: its width comes from its length in the list's
-// fixed-pitch face, and only the characters in sight are drawn.
+// fixed-pitch face, and only the characters in sight are taken from the
+// list's lines and drawn.
 class ListLineDelegate : public QStyledItemDelegate
 {
 public:

@@ -1,6 +1,6 @@
 #include "atoms/listlineparser.h"
 
-#include "atoms/pairvalue.h"
+#include "atoms/listlines.h"
 #include "common/failure.h"
 
 #include <utility>
@@ -11,192 +11,238 @@
 
 namespace {
 
-bool isBlank(char16_t c)
+bool isSpaceOrTab(char c)
 {
-    return c == u' ' || c == u'\t';
+    return c == ' ' || c == '\t';
 }
 
-bool isLineEnd(char16_t c)
+bool isLineEnd(char c)
 {
-    return c == u'\r' || c == u'\n';
+    return c == '\r' || c == '\n';
 }
 
-// The first of three characters from `from` on, or `size`. Fields are long
-// runs of ordinary characters, so the search goes eight characters at a time
-// where the processor allows.
-template<char16_t A, char16_t B, char16_t C>
-qsizetype findAny(const char16_t *data, qsizetype from, qsizetype size)
+bool isNumberStart(char c)
+{
+    return (c >= '0' && c <= '9') || c == '-' || c == '+';
+}
+
+// The first of three bytes from `from` on, or `end`. Fields are long runs of
+// ordinary bytes, so the search goes sixteen bytes at a time where the
+// processor allows.
+template <char A, char B, char C>
+const char *findAny(const char *from, const char *end)
 {
 #if defined(__SSE2__)
-    const __m128i a = _mm_set1_epi16(short(A));
-    const __m128i b = _mm_set1_epi16(short(B));
-    const __m128i c = _mm_set1_epi16(short(C));
-    for (; from + 8 <= size; from += 8) {
-        const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + from));
+    const __m128i a = _mm_set1_epi8(A);
+    const __m128i b = _mm_set1_epi8(B);
+    const __m128i c = _mm_set1_epi8(C);
+    for (; end - from >= 16; from += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
         const __m128i hits = _mm_or_si128(
-            _mm_or_si128(_mm_cmpeq_epi16(chars, a), _mm_cmpeq_epi16(chars, b)),
-            _mm_cmpeq_epi16(chars, c));
+            _mm_or_si128(_mm_cmpeq_epi8(bytes, a), _mm_cmpeq_epi8(bytes, b)),
+            _mm_cmpeq_epi8(bytes, c));
         if (const int mask = _mm_movemask_epi8(hits))
-            return from + __builtin_ctz(unsigned(mask)) / 2;
+            return from + __builtin_ctz(unsigned(mask));
     }
 #endif
-    while (from < size && data[from] != A && data[from] != B && data[from] != C)
+    while (from < end && *from != A && *from != B && *from != C)
         ++from;
     return from;
 }
 
-qsizetype findPlainEnd(const char16_t *data, qsizetype from, qsizetype size)
+const char *findPlainEnd(const char *from, const char *end)
 {
-    return findAny<u',', u'\r', u'\n'>(data, from, size);
+    return findAny<',', '\r', '\n'>(from, end);
 }
 
-qsizetype findQuotedEnd(const char16_t *data, qsizetype from, qsizetype size)
+const char *findQuotedEnd(const char *from, const char *end)
 {
-    return findAny<u'"', u'\r', u'\n'>(data, from, size);
+    return findAny<'"', '\r', '\n'>(from, end);
 }
 
-// Every call stands alone. Windows-1252 comes through ICU, as Debian's Qt is
-// built; every byte is one character in it, so no block boundary can cut one.
-// UTF-8 keeps any byte-order mark it meets.
-QStringDecoder decoderFor(TextEncoding encoding)
-{
-    if (encoding == TextEncoding::Windows1252)
-        return QStringDecoder("Windows-1252", QStringDecoder::Flag::Stateless);
-    return QStringDecoder(QStringDecoder::Utf8,
-                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-}
+const QByteArrayView byteOrderMark("\xef\xbb\xbf");
 
 }
 
-ListLineParser::ListLineParser(QString fileName, NumberSeparators separators, ListLineSink onLine)
+ListLineParser::ListLineParser(QString fileName, NumberSeparators separators, ListLines &lines)
     : m_fileName(std::move(fileName)),
       m_separators(std::move(separators)),
-      m_onLine(std::move(onLine)),
-      m_decoder(decoderFor(TextEncoding::Utf8))
+      m_asciiSeparators(AsciiSeparators::of(m_separators)),
+      m_lines(lines)
 {
 }
 
 void ListLineParser::setEncoding(TextEncoding encoding)
 {
-    m_decoder = decoderFor(encoding);
+    m_encoding = encoding;
+    m_rowsMayBeUtf8 = encoding == TextEncoding::Utf8;
+    m_lines.setSingleByteText(encoding == TextEncoding::Windows1252
+                                  ? ListLines::SingleByteText::Windows1252
+                                  : ListLines::SingleByteText::Latin1);
 }
 
 void ListLineParser::feed(QByteArrayView bytes)
 {
-    // Qt's decoder drops characters when an invalid sequence is cut between two
-    // calls, so each call ends after an ASCII byte: in UTF-8 nothing after
-    // such a byte depends on what came before it. The
-    // rest waits for the next block. In Windows-1252 every byte stands alone.
-    qsizetype cut = bytes.size();
-    while (cut > 0 && uchar(bytes[cut - 1]) >= 0x80)
-        --cut;
-    if (cut > 0 && m_undecoded.isEmpty()) {
-        decodeAndRead(bytes.first(cut));
-    } else if (cut > 0) {
-        m_undecoded.append(bytes.first(cut));
-        decodeAndRead(m_undecoded);
-        m_undecoded.truncate(0);
+    if (m_atFileStart && m_encoding == TextEncoding::Utf8) {
+        // A byte-order mark opens the file, not its first field; its three
+        // bytes may come in more than one block.
+        if (m_fileStart.isEmpty() && !bytes.isEmpty() && bytes.front() != byteOrderMark.front()) {
+            m_atFileStart = false;
+        } else {
+            m_fileStart.append(bytes);
+            if (m_fileStart.size() < byteOrderMark.size() && byteOrderMark.startsWith(m_fileStart))
+                return;
+            m_atFileStart = false;
+            const QByteArray start = std::exchange(m_fileStart, QByteArray());
+            const QByteArrayView rest = QByteArrayView(start).startsWith(byteOrderMark)
+                ? QByteArrayView(start).sliced(byteOrderMark.size())
+                : QByteArrayView(start);
+            parse(rest.data(), rest.data() + rest.size());
+            return;
+        }
     }
-    m_undecoded.append(bytes.sliced(cut));
+    m_atFileStart = false;
+    parse(bytes.data(), bytes.data() + bytes.size());
 }
 
-void ListLineParser::decodeAndRead(QByteArrayView bytes)
+void ListLineParser::parse(const char *at, const char *const end)
 {
-    // One buffer for the decoded text of every block: a fresh one each time
-    // would cost more than the decoding.
-    const std::size_t room = std::size_t(m_decoder.requiredSpace(bytes.size()));
-    if (m_decoded.size() < room)
-        m_decoded.resize(room);
-    QChar *const start = reinterpret_cast<QChar *>(m_decoded.data());
-    const QChar *const end = m_decoder.appendToBuffer(start, bytes);
-    QStringView text(start, end - start);
-    // A byte-order mark opens the file, not its first field.
-    if (m_atFileStart && !text.isEmpty()) {
-        m_atFileStart = false;
-        if (text.front() == QChar::ByteOrderMark)
-            text = text.sliced(1);
-    }
-    feedText(text);
-}
-
-void ListLineParser::feedText(QStringView text)
-{
-    const char16_t *const data = text.utf16();
-    const qsizetype size = text.size();
-    qsizetype i = 0;
-    while (i < size) {
+    while (at < end) {
         switch (m_phase) {
         case Phase::SeekingField:
-            while (i < size && (isBlank(data[i]) || isLineEnd(data[i])))
-                ++i;
-            if (i < size && beginField(data[i]))
-                ++i;
+            while (at < end && (isSpaceOrTab(*at) || isLineEnd(*at)))
+                ++at;
+            if (at == end)
+                break;
+            if (const char *const next = readPlainPair(at, end)) {
+                at = next;
+                break;
+            }
+            beginField(*at++);
             break;
         case Phase::SeekingFieldAfterComma:
-            while (i < size && isBlank(data[i]))
-                ++i;
-            if (i < size && isLineEnd(data[i])) {
+            while (at < end && isSpaceOrTab(*at))
+                ++at;
+            if (at < end && isLineEnd(*at)) {
                 m_fieldQuoted = false;
                 endField(FieldEnd::LineEnd);
-                ++i;
-            } else if (i < size && beginField(data[i])) {
-                ++i;
+                ++at;
+            } else if (at < end) {
+                beginField(*at++);
             }
             break;
         case Phase::InPlain: {
-            const qsizetype start = i;
-            i = findPlainEnd(data, i, size);
-            m_pair.append(QStringView(data + start, i - start));
-            if (i < size) {
-                endField(data[i] == u',' ? FieldEnd::Comma : FieldEnd::LineEnd);
-                ++i;
-            }
+            const char *const stop = findPlainEnd(at, end);
+            m_lines.appendToOpenRow(at, stop - at);
+            at = stop;
+            if (at < end)
+                endField(*at++ == ',' ? FieldEnd::Comma : FieldEnd::LineEnd);
             break;
         }
         case Phase::InQuoted: {
-            const qsizetype start = i;
-            i = findQuotedEnd(data, i, size);
-            m_pair.append(QStringView(data + start, i - start));
-            if (i < size) {
-                if (data[i] == u'"')
+            const char *const stop = findQuotedEnd(at, end);
+            m_lines.appendToOpenRow(at, stop - at);
+            at = stop;
+            if (at < end) {
+                if (*at == '"')
                     m_phase = Phase::SkippingAfterQuote;
                 else
                     endField(FieldEnd::LineEnd);
-                ++i;
+                ++at;
             }
             break;
         }
         case Phase::SkippingAfterQuote:
-            i = findPlainEnd(data, i, size);
-            if (i < size) {
-                endField(data[i] == u',' ? FieldEnd::Comma : FieldEnd::LineEnd);
-                ++i;
-            }
+            at = findPlainEnd(at, end);
+            if (at < end)
+                endField(*at++ == ',' ? FieldEnd::Comma : FieldEnd::LineEnd);
             break;
         }
     }
 }
 
-bool ListLineParser::beginField(char16_t first)
+// Most lines are one pair of plain fields, "first,second": such a line is
+// read here whole, as the steps below would read it, and the rest are left
+// to them. Gives where reading goes on, or null.
+const char *ListLineParser::readPlainPair(const char *at, const char *end)
 {
-    m_fieldQuoted = first == u'"';
+    if (m_inSecondField || *at == '"')
+        return nullptr;
+    const char *comma = nullptr;
+    const char *lineEnd = nullptr;
+#if defined(__SSE2__)
+    // A short line is found in one load: its line end, and one comma before.
+    if (end - at >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        const unsigned commas = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(','))));
+        const unsigned ends = unsigned(_mm_movemask_epi8(_mm_or_si128(
+            _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')))));
+        if (ends != 0) {
+            const int endIndex = __builtin_ctz(ends);
+            const unsigned before = commas & ((1u << endIndex) - 1);
+            if (before == 0 || (before & (before - 1)) != 0)
+                return nullptr;
+            comma = at + __builtin_ctz(before);
+            lineEnd = at + endIndex;
+        }
+    }
+#endif
+    if (!comma) {
+        comma = findPlainEnd(at, end);
+        if (comma == end || *comma != ',')
+            return nullptr;
+        lineEnd = findPlainEnd(comma + 1, end);
+        if (lineEnd == end || *lineEnd == ',')
+            return nullptr;
+    }
+    const char *const second = comma + 1;
+    // Blanks around either field are passed over or trimmed, and a quote
+    // opening the second makes it quoted: those take the long way.
+    if ((comma > at && isSpaceOrTab(comma[-1])) || (second < lineEnd && (isSpaceOrTab(*second) || *second == '"'))
+        || (lineEnd > second && isSpaceOrTab(lineEnd[-1])))
+        return nullptr;
+    m_lines.appendToOpenRow(at, comma - at);
+    m_firstSize = comma - at;
+    m_firstQuoted = false;
+    m_lines.appendToOpenRow(second, lineEnd - second);
+    // A first field that cannot be a number needs none of emitLine's tests.
+    if ((comma == at || !isNumberStart(*at)) && !m_rowsMayBeUtf8 && !m_lines.isFull())
+        m_lines.closeRow();
+    else
+        emitLine();
+    return lineEnd + 1;
+}
+
+// Takes the field's first byte: the opening quote, or the first of a plain
+// field's text, which may also be the comma or line end that ends it at once.
+void ListLineParser::beginField(char first)
+{
+    m_fieldQuoted = first == '"';
     m_phase = m_fieldQuoted ? Phase::InQuoted : Phase::InPlain;
-    return m_fieldQuoted;
+    if (m_fieldQuoted)
+        return;
+    if (first == ',' || isLineEnd(first))
+        endField(first == ',' ? FieldEnd::Comma : FieldEnd::LineEnd);
+    else
+        m_lines.appendToOpenRow(&first, 1);
 }
 
 void ListLineParser::endField(FieldEnd end)
 {
     if (!m_fieldQuoted) {
-        qsizetype size = m_pair.size();
+        const QByteArrayView row = m_lines.openRow();
+        qsizetype size = row.size();
         const qsizetype fieldStart = m_inSecondField ? m_firstSize : 0;
-        while (size > fieldStart && isBlank(m_pair.at(size - 1).unicode()))
-            --size;
-        m_pair.truncate(size);
+        if (size > fieldStart && isSpaceOrTab(row[size - 1])) {
+            while (size > fieldStart && isSpaceOrTab(row[size - 1]))
+                --size;
+            m_lines.truncateOpenRow(size);
+        }
     }
     if (m_inSecondField) {
         emitLine();
     } else {
-        m_firstSize = m_pair.size();
+        m_firstSize = m_lines.openRowSize();
         m_firstQuoted = m_fieldQuoted;
         m_inSecondField = true;
     }
@@ -205,20 +251,44 @@ void ListLineParser::endField(FieldEnd end)
 
 void ListLineParser::emitLine()
 {
-    // A text or empty first value is already joined to the second text.
-    const QStringView first = QStringView(m_pair).left(m_firstSize);
-    if (!m_firstQuoted && isPlainNumber(first))
-        m_pair = numberPairLine(first, QStringView(m_pair).mid(m_firstSize), m_separators,
-                                m_fileName);
+    if (m_lines.isFull())
+        throw TooManyLines(m_fileName, m_lines.capacity());
     m_inSecondField = false;
-    m_onLine(m_pair);
-    m_pair.truncate(0);
+    // A text or empty first value is already joined to the second text.
+    const QByteArrayView row = m_lines.openRow();
+    const QByteArrayView first = row.first(m_firstSize);
+    if (!m_firstQuoted && m_firstSize > 0 && isPlainNumber(first))
+        keepNumberLine(first, row.sliced(m_firstSize));
+    else if (m_rowsMayBeUtf8 && asciiPrefixLength(row) < row.size())
+        m_lines.closeRowFromUtf8();
+    else
+        m_lines.closeRow();
+}
+
+void ListLineParser::keepNumberLine(QByteArrayView first, QByteArrayView second)
+{
+    char line[longestNumberPairLine];
+    const qsizetype length = writeNumberPairLine(first, second, m_asciiSeparators, m_encoding, line);
+    if (length >= 0) {
+        m_lines.truncateOpenRow(0);
+        m_lines.appendToOpenRow(line, length);
+        m_lines.closeRow();
+        return;
+    }
+    m_lines.closeRowAs(numberPairLine(first, decoded(second), m_separators, m_fileName));
+}
+
+QString ListLineParser::decoded(QByteArrayView bytes) const
+{
+    return m_encoding == TextEncoding::Utf8 ? QString::fromUtf8(bytes) : fromWindows1252(bytes);
 }
 
 void ListLineParser::finish()
 {
-    decodeAndRead(m_undecoded);
-    m_undecoded.clear();
+    if (!m_fileStart.isEmpty()) {
+        const QByteArray start = std::exchange(m_fileStart, QByteArray());
+        parse(start.data(), start.data() + start.size());
+    }
     // The field after a last comma is empty, and counts like any other.
     if (m_phase == Phase::SeekingFieldAfterComma)
         m_fieldQuoted = false;

@@ -1,22 +1,19 @@
 #pragma once
 
+#include "atoms/pairvalue.h"
 #include "atoms/textencoding.h"
 #include "common/numbertext.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <QStringDecoder>
-#include <QStringView>
-#include <functional>
-#include <vector>
 
-using ListLineSink = std::function<void(const QString &)>;
+class ListLines;
 
 // Turns the bytes of a data file into list lines, one line per pair of fields,
-// handed on as soon as the pair is complete. Bytes may come in blocks of any
-// size; a field, a line end or a multi-byte character may span two blocks.
-// A byte-order mark opening the file is passed over.
+// kept in `lines` as soon as the pair is complete. Bytes may come in blocks of
+// any size; a field, a line end or a multi-byte character may span two
+// blocks. A byte-order mark opening a UTF-8 file is passed over.
 //
 // The rules, beyond "a field ends at a comma or a line end":
 // - CR, LF and CR LF all end a line. A line holding nothing but blanks is no
@@ -30,11 +27,15 @@ using ListLineSink = std::function<void(const QString &)>;
 // - The input has ended when nothing but blanks and line ends is left where a
 //   pair would begin. Ending anywhere inside a pair, before its second field
 //   begins, is input past the end of the file.
+//
+// Every character these rules look at is ASCII, which reads alike in UTF-8
+// and in Windows-1252, and no byte of a UTF-8 character outside ASCII is one:
+// so the fields are found in the bytes themselves, and only a line that holds
+// other characters is decoded.
 class ListLineParser
 {
 public:
-    // The text is read as UTF-8 until told otherwise.
-    ListLineParser(QString fileName, NumberSeparators separators, ListLineSink onLine);
+    ListLineParser(QString fileName, NumberSeparators separators, ListLines &lines);
 
     // Only while nothing but ASCII has been fed, which reads alike in both.
     void setEncoding(TextEncoding encoding);
@@ -52,28 +53,30 @@ private:
     };
     enum class FieldEnd { Comma, LineEnd, EndOfInput };
 
-    void decodeAndRead(QByteArrayView bytes);
-    void feedText(QStringView text);
-    // True when the character was the opening quote, which the field consumes.
-    bool beginField(char16_t first);
+    void parse(const char *from, const char *end);
+    const char *readPlainPair(const char *at, const char *end);
+    void beginField(char first);
     void endField(FieldEnd end);
     void emitLine();
+    void keepNumberLine(QByteArrayView first, QByteArrayView second);
+    QString decoded(QByteArrayView bytes) const;
 
     QString m_fileName;
     NumberSeparators m_separators;
-    ListLineSink m_onLine;
-    QStringDecoder m_decoder;
-    QByteArray m_undecoded;
-    std::vector<char16_t> m_decoded;
+    AsciiSeparators m_asciiSeparators;
+    ListLines &m_lines;
+    TextEncoding m_encoding = TextEncoding::Utf8;
+    // Until a byte outside ASCII decides the encoding, every row is ASCII.
+    bool m_rowsMayBeUtf8 = false;
+    // The first bytes of a UTF-8 file, while they may be a byte-order mark.
+    QByteArray m_fileStart;
     bool m_atFileStart = true;
 
     Phase m_phase = Phase::SeekingField;
     bool m_inSecondField = false;
     bool m_fieldQuoted = false;
-    // Both fields of a pair go into one buffer, the second straight after the
-    // first: a text first field then needs no joining, and the buffer is
-    // reused from line to line.
-    QString m_pair;
+    // Both fields of a pair are read into the list's open row, the second
+    // straight after the first: a text first field then needs no joining.
     qsizetype m_firstSize = 0;
     bool m_firstQuoted = false;
 };

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "atoms/listlineparser.h"
 #include "common/numbertext.h"
 
 #include <QString>
 #include <QStringList>
+
+class ListLines;
 
 // The data file of the free-atom listing.
 QString dataFileName();
@@ -14,20 +15,39 @@ QString dataFileName();
 constexpr qint64 dataFileSizeLimit = qint64(256) << 20;
 
 // The folders of the installed data file, searched in this order when the
-// working folder holds none: the user's and the system's application data
-// folders (~/.local/share/orbalis, then each of XDG_DATA_DIRS).
+// working folder holds none: the program's folder, orbalis, in the user's data
+// folder (XDG_DATA_HOME, else ~/.local/share), then in each of the system's
+// (XDG_DATA_DIRS, else /usr/local/share and /usr/share). As the XDG
+// base-directory rules say, a relative path in either is no folder at all.
 QStringList installedDataFolders();
 
-// Reads the list lines of a data file, handing each on as soon as its pair of
-// fields is read, in file order. The file is opened, read to its end and closed
-// within the call; only a regular file of up to dataFileSizeLimit bytes is
-// read, and nothing waits on a pipe or a device. A file that is valid UTF-8 is
-// read as UTF-8, any other as Windows-1252. Failures name the file as given.
-void readListLines(const QString &fileName, const ListLineSink &onLine,
+// Where the bytes of a data file come from: the file, or in the tests bytes in
+// memory, given in blocks of any size.
+class ByteSource
+{
+public:
+    virtual ~ByteSource() = default;
+    // Up to `most` bytes into `into`; none at the end.
+    virtual qsizetype read(char *into, qsizetype most) = 0;
+    // Reads on from `offset` bytes after the start.
+    virtual void seek(qint64 offset) = 0;
+};
+
+// Reads the list lines of a data file into `lines`, each as soon as its pair
+// of fields is read, in file order. A file that is valid UTF-8 is read as
+// UTF-8, any other as Windows-1252; more than dataFileSizeLimit bytes are
+// refused. Failures name the file as given; when memory runs out, that is an
+// OutOfMemory failure, and `lines` has let go of what it held.
+void readListLines(ByteSource &source, const QString &fileName, ListLines &lines,
                    const NumberSeparators &separators);
+
+// The same from the file `fileName`, opened, read to its end and closed within
+// the call. Only a regular file is read, and nothing waits on a pipe or a
+// device.
+void readListLines(const QString &fileName, ListLines &lines, const NumberSeparators &separators);
 
 // The same for the data file `name` (dataFileName()) in the working folder, a
 // teacher's own file, or when there is none there, for the installed copy in
-// the first of installedDataFolders() that holds one.
-void readDataFile(const QString &name, const ListLineSink &onLine,
-                  const NumberSeparators &separators);
+// the first of installedDataFolders() that holds one. A name there that is
+// no regular file is refused as in the working folder, rather than passed by.
+void readDataFile(const QString &name, ListLines &lines, const NumberSeparators &separators);

@@ -1,5 +1,7 @@
 #include "atoms/textencoding.h"
 
+#include <QStringDecoder>
+#include <array>
 #include <cstring>
 
 qsizetype asciiPrefixLength(QByteArrayView bytes)
@@ -62,9 +64,26 @@ bool Utf8Validator::feed(QByteArrayView bytes)
     return m_valid;
 }
 
-TextEncoding encodingOf(QByteArrayView wholeFile)
+char16_t windows1252Character(uchar byte)
 {
-    Utf8Validator validator;
-    validator.feed(wholeFile);
-    return validator.validAtEnd() ? TextEncoding::Utf8 : TextEncoding::Windows1252;
+    static const std::array<char16_t, 256> characters = [] {
+        std::array<char16_t, 256> table{};
+        QStringDecoder decoder("Windows-1252", QStringDecoder::Flag::Stateless);
+        for (int value = 0; value < 256; ++value) {
+            const char one = char(value);
+            const QString decoded = decoder(QByteArrayView(&one, 1));
+            table[std::size_t(value)] = decoded.size() == 1 ? decoded.front().unicode() : u'\ufffd';
+        }
+        return table;
+    }();
+    return characters[byte];
+}
+
+QString fromWindows1252(QByteArrayView bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *const out = reinterpret_cast<char16_t *>(text.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = windows1252Character(uchar(bytes[i]));
+    return text;
 }

@@ -1,15 +1,13 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QString>
 
-// How the bytes of a data file are read as text. A file that is valid UTF-8
-// throughout is UTF-8; any other is in the Windows code page 1252, the one data files
-// made on Windows were written in.
+// How the bytes of a data file are read as text. Which one is decided over
+// the whole file: a file that is valid UTF-8 throughout is UTF-8; any other
+// is in the Windows code page 1252, the one data files made on Windows were
+// written in.
 enum class TextEncoding { Utf8, Windows1252 };
-
-
-// Which encoding a data file is read in is decided over the whole file: valid
-// UTF-8 throughout, or else Windows-1252.
 
 // The number of bytes before the first one outside ASCII, which reads the same
 // in both encodings.
@@ -32,4 +30,7 @@ private:
     uchar m_highest = 0xbf;
 };
 
-TextEncoding encodingOf(QByteArrayView wholeFile);
+// The character a byte stands for in Windows-1252, as Qt's decoder (through
+// ICU) reads it: every byte is one character there.
+char16_t windows1252Character(uchar byte);
+QString fromWindows1252(QByteArrayView bytes);

@@ -24,10 +24,19 @@ FileNotFound::FileNotFound(const QString &fileName, const QString &workingFolder
 {
 }
 
-PermissionDenied::PermissionDenied(const QString &fileName)
-    : Failure(QStringLiteral("Permission denied: %1\n\nThe file exists, but the program may not "
-                             "read it.")
-                  .arg(fileName))
+static QString permissionDeniedMessage(const QString &fileName, PermissionDenied::Refused refused)
+{
+    if (refused == PermissionDenied::Refused::SearchingAFolder)
+        return QStringLiteral("Permission denied: %1\n\nThe program may not look into a folder on "
+                              "the way to the file, so it cannot tell whether the file is there.")
+            .arg(fileName);
+    return QStringLiteral("Permission denied: %1\n\nThe file exists, but the program may not read "
+                          "it.")
+        .arg(fileName);
+}
+
+PermissionDenied::PermissionDenied(const QString &fileName, Refused refused)
+    : Failure(permissionDeniedMessage(fileName, refused))
 {
 }
 
@@ -76,6 +85,21 @@ FileTooLarge::FileTooLarge(const QString &fileName, qint64 size, qint64 limit)
                   .arg(size)
                   .arg(limit)
                   .arg(limit >> 20))
+{
+}
+
+TooManyLines::TooManyLines(const QString &fileName, qint64 limit)
+    : Failure(QStringLiteral("Too many lines in %1: more than %2.\n\nThe list holds at most %2 "
+                             "lines.")
+                  .arg(fileName)
+                  .arg(limit))
+{
+}
+
+OutOfMemory::OutOfMemory(const QString &fileName)
+    : Failure(QStringLiteral("Out of memory reading %1\n\nThe file's lines did not fit in the "
+                             "memory the program may use.")
+                  .arg(fileName))
 {
 }
 

@@ -26,7 +26,10 @@ public:
 class PermissionDenied : public Failure
 {
 public:
-    explicit PermissionDenied(const QString &fileName);
+    // What the system refused: to read the file, or to look into a folder on
+    // the way to it, which leaves unknown whether the file is there at all.
+    enum class Refused { ReadingTheFile, SearchingAFolder };
+    explicit PermissionDenied(const QString &fileName, Refused refused = Refused::ReadingTheFile);
 };
 
 class IsAFolder : public Failure
@@ -74,6 +77,20 @@ class FileTooLarge : public Failure
 public:
     // `size` is what the file holds, or at least what was read of it.
     FileTooLarge(const QString &fileName, qint64 size, qint64 limit);
+};
+
+// More list lines than the list can hold.
+class TooManyLines : public Failure
+{
+public:
+    TooManyLines(const QString &fileName, qint64 limit);
+};
+
+// The memory for the file's lines ran out while it was read.
+class OutOfMemory : public Failure
+{
+public:
+    explicit OutOfMemory(const QString &fileName);
 };
 
 class InputPastEndOfFile : public Failure

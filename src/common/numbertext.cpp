@@ -2,10 +2,11 @@
 
 #include "common/failure.h"
 
+#include <QByteArrayView>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <string>
 
 NumberSeparators NumberSeparators::of(const QLocale &locale)
 {
@@ -19,9 +20,15 @@ NumberSeparators NumberSeparators::catalogue()
 
 namespace {
 
-bool isBlank(QChar c)
+// Blanks around a number: any white space, a no-break space included.
+bool isSurroundingBlank(QChar c)
 {
     return c.isSpace();
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
 }
 
 // Locales that group with a no-break or thin space are typed with a plain space;
@@ -31,20 +38,21 @@ bool isSpaceLike(const QString &separator)
     return separator.size() == 1 && separator.at(0).isSpace();
 }
 
-bool isGroupAt(QStringView text, qsizetype at, const NumberSeparators &separators)
+// The length of the grouping separator at `at`, or 0 when there is none.
+qsizetype groupLengthAt(QStringView text, qsizetype at, const NumberSeparators &separators)
 {
     if (separators.group.isEmpty())
-        return false;
-    if (isSpaceLike(separators.group))
-        return text.at(at) == u' ' || text.at(at) == u'\u00a0' || text.at(at) == u'\u202f'
-            || text.at(at) == u'\u2009';
-    return text.mid(at).startsWith(separators.group);
+        return 0;
+    if (isSpaceLike(separators.group)) {
+        const QChar c = text.at(at);
+        return c == u' ' || c == u'\u00a0' || c == u'\u202f' || c == u'\u2009' ? 1 : 0;
+    }
+    return text.mid(at).startsWith(separators.group) ? separators.group.size() : 0;
 }
 
 // Digits with a '.' for the fraction and an 'e' exponent, converted independently
 // of the C locale. `magnitude` is the decimal exponent of the leading digit.
-std::optional<double> convertPlainDigits(const std::string &digits, bool negative,
-                                         long long magnitude)
+std::optional<double> convertPlainDigits(QByteArrayView digits, bool negative, long long magnitude)
 {
     double value = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
@@ -85,14 +93,14 @@ std::optional<long long> readExponent(QStringView text)
 
 }
 
-std::optional<double> readNumber(const QString &text, const NumberSeparators &separators)
+std::optional<double> readNumber(QStringView text, const NumberSeparators &separators)
 {
     const QStringView view(text);
     qsizetype at = 0;
     qsizetype end = view.size();
-    while (at < end && isBlank(view.at(at)))
+    while (at < end && isSurroundingBlank(view.at(at)))
         ++at;
-    while (end > at && isBlank(view.at(end - 1)))
+    while (end > at && isSurroundingBlank(view.at(end - 1)))
         --end;
     const QStringView body = view.mid(at, end - at);
 
@@ -103,8 +111,8 @@ std::optional<double> readNumber(const QString &text, const NumberSeparators &se
         ++i;
     }
 
-    std::string digits;
-    digits.reserve(std::size_t(body.size()) + 24);
+    QVarLengthArray<char, 64> digits;
+    digits.reserve(body.size() + 24);
     bool seenDecimal = false;
     bool seenDigit = false;
     long long wholeDigits = 0;      // significant digits before the separator
@@ -113,7 +121,7 @@ std::optional<double> readNumber(const QString &text, const NumberSeparators &se
     long long exponent = 0;
     while (i < body.size()) {
         const QChar c = body.at(i);
-        if (c >= u'0' && c <= u'9') {
+        if (isDigit(c)) {
             digits.push_back(char(c.unicode()));
             seenDigit = true;
             seenSignificant = seenSignificant || c != u'0';
@@ -128,8 +136,11 @@ std::optional<double> readNumber(const QString &text, const NumberSeparators &se
             seenDecimal = true;
             digits.push_back('.');
             i += separators.decimal.size();
-        } else if (isGroupAt(body, i, separators)) {
-            i += isSpaceLike(separators.group) ? 1 : separators.group.size();
+        } else if (const qsizetype group = groupLengthAt(body, i, separators);
+                   group > 0 && i > 0 && isDigit(body.at(i - 1)) && i + group < body.size()
+                   && isDigit(body.at(i + group))) {
+            // Only among digits: one before it and one after it.
+            i += group;
         } else if (seenDigit && (c == u'E' || c == u'e')) {
             const auto read = readExponent(body.mid(i));
             if (!read)
@@ -144,104 +155,121 @@ std::optional<double> readNumber(const QString &text, const NumberSeparators &se
         return std::nullopt;
     if (digits.front() == '.')
         digits.insert(digits.begin(), '0');
-    digits += 'e' + std::to_string(exponent);
+    char exponentText[24] = {'e'};
+    const char *const exponentEnd =
+        std::to_chars(exponentText + 1, exponentText + sizeof exponentText, exponent).ptr;
+    digits.append(exponentText, exponentEnd - exponentText);
     const long long leading = wholeDigits > 0 ? wholeDigits - 1 : -leadingFraction - 1;
     const long long magnitude = leading + exponent;
-    return convertPlainDigits(digits, negative, magnitude);
+    return convertPlainDigits(QByteArrayView(digits.data(), digits.size()), negative, magnitude);
 }
 
-double toNumber(const QString &text, const NumberSeparators &separators)
+double toNumber(QStringView text, const NumberSeparators &separators)
 {
     if (const auto value = readNumber(text, separators))
         return *value;
-    throw TypeMismatch(text);
+    throw TypeMismatch(text.toString());
 }
 
 namespace {
 
 constexpr int significantDigits = 15;
 
-// "d.ddde+x" with `digits` significant digits, correctly rounded.
-std::string scientificDigits(double magnitude, int digits)
+char *put(char *out, const char *text)
 {
-    char buffer[40];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, digits - 1);
-    return std::string(buffer, result.ptr);
+    while (*text)
+        *out++ = *text++;
+    return out;
 }
 
-bool readsBack(const std::string &scientific)
+char *putDigits(char *out, const char *digits, int count)
 {
-    double value = 0;
-    const char *const end = scientific.data() + scientific.size();
-    const auto result = std::from_chars(scientific.data(), end, value);
-    return result.ec == std::errc();
+    for (int i = 0; i < count; ++i)
+        *out++ = digits[i];
+    return out;
 }
 
-QString exponentForm(const std::string &mantissa, int exponent, bool negative,
-                     const QString &decimal)
-{
-    QString text = negative ? QStringLiteral("-") : QString();
-    text += QLatin1Char(mantissa.front());
-    if (mantissa.size() > 1)
-        text += decimal + QLatin1String(mantissa.data() + 1, qsizetype(mantissa.size() - 1));
-    text += exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
-    text += QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
-    return text;
 }
 
-QString positionalForm(const std::string &mantissa, int exponent, bool negative,
-                       const QString &decimal)
+qsizetype writeNumberText(bool negative, const char *digits, int count, int exponent, char decimal,
+                          char *text)
 {
-    std::string whole;
-    std::string fraction;
-    if (exponent >= 0) {
-        const std::size_t wholeDigits = std::size_t(exponent) + 1;
-        whole = mantissa.substr(0, wholeDigits);
-        whole.append(wholeDigits > whole.size() ? wholeDigits - whole.size() : 0, '0');
-        if (mantissa.size() > wholeDigits)
-            fraction = mantissa.substr(wholeDigits);
+    char *out = text;
+    if (negative)
+        *out++ = '-';
+    if (exponent >= significantDigits || exponent < -4) {
+        *out++ = digits[0];
+        if (count > 1) {
+            *out++ = decimal;
+            out = putDigits(out, digits + 1, count - 1);
+        }
+        *out++ = 'E';
+        *out++ = exponent < 0 ? '-' : '+';
+        const int magnitude = std::abs(exponent);
+        if (magnitude >= 100)
+            *out++ = char('0' + magnitude / 100);
+        *out++ = char('0' + magnitude / 10 % 10);
+        *out++ = char('0' + magnitude % 10);
+    } else if (exponent >= 0) {
+        const int whole = exponent + 1;
+        for (int i = 0; i < whole; ++i)
+            *out++ = i < count ? digits[i] : '0';
+        if (count > whole) {
+            *out++ = decimal;
+            out = putDigits(out, digits + whole, count - whole);
+        }
     } else {
-        whole = "0";
-        fraction = std::string(std::size_t(-exponent - 1), '0') + mantissa;
+        *out++ = '0';
+        *out++ = decimal;
+        for (int i = 0; i < -exponent - 1; ++i)
+            *out++ = '0';
+        out = putDigits(out, digits, count);
     }
-    QString text = negative ? QStringLiteral("-") : QString();
-    text += QLatin1String(whole.data(), qsizetype(whole.size()));
-    if (!fraction.empty())
-        text += decimal + QLatin1String(fraction.data(), qsizetype(fraction.size()));
-    return text;
+    return out - text;
 }
 
+qsizetype writeNumberText(double value, char decimal, char *text)
+{
+    if (std::isnan(value))
+        return put(text, "NaN") - text;
+    if (std::isinf(value))
+        return put(text, value < 0 ? "-Infinity" : "Infinity") - text;
+    if (value == 0)
+        return put(text, "0") - text;
+
+    // Scientific form with 15 significant digits rounds correctly; the digits and
+    // the exponent of the rounded value then decide the form.
+    const double magnitude = std::fabs(value);
+    char scientific[48];
+    char *end = std::to_chars(scientific, scientific + sizeof scientific, magnitude,
+                              std::chars_format::scientific, significantDigits - 1).ptr;
+    double back = 0;
+    if (magnitude >= 1e308 && std::from_chars(scientific, end, back).ec != std::errc()) {
+        // Rounded up beyond the largest double: the digits are cut instead.
+        end = std::to_chars(scientific, scientific + sizeof scientific, magnitude,
+                            std::chars_format::scientific, significantDigits + 4).ptr;
+        char *const e = std::find(scientific, end, 'e');
+        char *const kept = scientific + significantDigits + 1;
+        end = std::copy(e, end, kept);
+    }
+    const char *const e = std::find(scientific, end, 'e');
+    char digits[significantDigits + 1];
+    int count = 0;
+    digits[count++] = scientific[0];
+    for (const char *digit = scientific + 2; digit < e; ++digit)
+        digits[count++] = *digit;
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+    return writeNumberText(value < 0, digits, count, exponent, decimal, text);
 }
 
 QString toNumberText(double value, const NumberSeparators &separators)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NaN");
-    if (std::isinf(value))
-        return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
-    if (value == 0)
-        return QStringLiteral("0");
-
-    // Scientific form with 15 significant digits rounds correctly; the digits and
-    // the exponent of the rounded value then decide the form.
-    std::string scientific = scientificDigits(std::fabs(value), significantDigits);
-    if (std::fabs(value) >= 1e308 && !readsBack(scientific)) {
-        // Rounded up beyond the largest double: the digits are cut instead.
-        scientific = scientificDigits(std::fabs(value), significantDigits + 5);
-        const std::size_t e = scientific.find('e');
-        scientific.erase(significantDigits + 1, e - significantDigits - 1);
-    }
-    const std::size_t e = scientific.find('e');
-    std::string mantissa = scientific.substr(0, 1);
-    if (e > 2)
-        mantissa += scientific.substr(2, e - 2);
-    const int exponent = std::stoi(scientific.substr(e + 1));
-    while (mantissa.size() > 1 && mantissa.back() == '0')
-        mantissa.pop_back();
-
-    const bool negative = value < 0;
-    if (exponent >= significantDigits || exponent < -4)
-        return exponentForm(mantissa, exponent, negative, separators.decimal);
-    return positionalForm(mantissa, exponent, negative, separators.decimal);
+    char text[longestNumberText];
+    QString written = QString::fromLatin1(text, writeNumberText(value, '.', text));
+    if (separators.decimal != u".")
+        written.replace(u'.', separators.decimal);
+    return written;
 }

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
+#include <QStringListModel>
 #include <QStyleFactory>
 #include <QtTest>
 #include <optional>
@@ -35,6 +36,9 @@ private slots:
     void columnsStandUnderHeadings();
     void listKeepsFileOrder();
     void longLineScrollsToItsEnd();
+    void longLineInTheMiddleScrollsToItsEnd();
+    void shippedFileLooksAsInAListView_data();
+    void shippedFileLooksAsInAListView();
     void emptyFileGivesEmptyList();
     void readsOncePerCreation();
     void closeButtonClosesTheWindow();
@@ -44,6 +48,7 @@ private slots:
 private:
     // Where the ink of one list row starts, scrolled to its far right end.
     QList<int> inkAtFarEnd(const QByteArray &line);
+    QList<int> inkAtFarEnd(const QByteArray &contents, int row);
 
     std::optional<WorkingFolder> m_work;
 };
@@ -58,6 +63,14 @@ QStringList listLines(const fconfig &window)
         lines << model->index(row, 0).data().toString();
     return lines;
 }
+
+// A list view as Qt makes it, whose margins a test may set.
+class PlainList : public QListView
+{
+public:
+    using QListView::QListView;
+    using QListView::setViewportMargins;
+};
 
 QRect inFrame(const fconfig &window, const char *name)
 {
@@ -179,7 +192,12 @@ void tst_fconfig::listAndButton()
     QCOMPARE(list->palette().color(QPalette::Text), QColor(0, 0, 0));
     QVERIFY(QFontInfo(list->font()).fixedPitch());
     QCOMPARE(QFontMetrics(list->font()).horizontalAdvance(QString(10, 'X')), 80);
-    QVERIFY(list->uniformItemSizes());
+    // Rows of one look, whatever their length: each as wide as the view.
+    QVERIFY(m_work->writeDataFile("\"a\",\"\"\r\n\"bcd\",\"\"\r\n"));
+    fconfig rows;
+    const QRect first = rows.list()->visualRect(rows.list()->model()->index(0, 0));
+    QCOMPARE(rows.list()->visualRect(rows.list()->model()->index(1, 0)), first.translated(0, first.height()));
+    QCOMPARE(first.width(), rows.list()->viewport()->width());
     // Nothing sorts the rows between the file and the screen.
     QVERIFY(!qobject_cast<QSortFilterProxyModel *>(list->model()));
     auto *close = window.findChild<QPushButton *>(QStringLiteral("Command1"));
@@ -235,7 +253,12 @@ void tst_fconfig::columnsStandUnderHeadings()
 
 QList<int> tst_fconfig::inkAtFarEnd(const QByteArray &line)
 {
-    if (!m_work->writeDataFile("\"" + line + "\",\"\"\r\n"))
+    return inkAtFarEnd("\"" + line + "\",\"\"\r\n", 0);
+}
+
+QList<int> tst_fconfig::inkAtFarEnd(const QByteArray &contents, int listRow)
+{
+    if (!m_work->writeDataFile(contents))
         return {};
     fconfig window;
     window.show();
@@ -244,7 +267,7 @@ QList<int> tst_fconfig::inkAtFarEnd(const QByteArray &line)
     QListView *list = window.list();
     list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
     const QImage image = list->viewport()->grab().toImage();
-    const QRect row = list->visualRect(list->model()->index(0, 0));
+    const QRect row = list->visualRect(list->model()->index(listRow, 0));
     QList<int> starts;
     bool inInk = false;
     for (int x = 0; x < image.width(); ++x) {
@@ -270,6 +293,80 @@ void tst_fconfig::longLineScrollsToItsEnd()
     const QList<int> shortLine = inkAtFarEnd("a" + QByteArray(200, ' ') + end);
     QCOMPARE(shortLine.size(), 3);
     QCOMPARE(longLine, shortLine);
+}
+
+void tst_fconfig::longLineInTheMiddleScrollsToItsEnd()
+{
+    // A line of 307 characters between two short ones shows its end where it
+    // shows when it stands alone, not cut at the width of another row.
+    const QByteArray end("X   X X");
+    const QByteArray line = "a" + QByteArray(299, ' ') + end;
+    const QList<int> alone = inkAtFarEnd(line);
+    QCOMPARE(alone.size(), 3);
+    QCOMPARE(inkAtFarEnd("\"b\",\"\"\r\n\"" + line + "\",\"\"\r\n\"c\",\"\"\r\n", 1), alone);
+}
+
+void tst_fconfig::shippedFileLooksAsInAListView_data()
+{
+    QTest::addColumn<int>("selectedRow");
+    QTest::addColumn<int>("pagesDown");
+    QTest::newRow("as it opens") << -1 << 0;
+    QTest::newRow("a row selected") << 5 << 0;
+    QTest::newRow("paged down") << 0 << 2;
+    QTest::newRow("paged down to the end") << 0 << 9;
+    QTest::newRow("paged back up") << 110 << -2;
+}
+
+// The shipped file looks as it did in a plain list view of rows of one
+// size, which the list was: pixel for pixel, as it opens, with a row chosen,
+// and paged down with the keys.
+void tst_fconfig::shippedFileLooksAsInAListView()
+{
+    QFETCH(int, selectedRow);
+    QFETCH(int, pagesDown);
+    QVERIFY(QFile::remove(QStringLiteral("econf.db")));
+    QVERIFY(m_work->copyShippedDataFile());
+    fconfig window;
+    QListView *list = window.list();
+    auto *plain = new PlainList(list->parentWidget());
+    plain->setUniformItemSizes(true);
+    plain->setFont(list->font());
+    plain->setPalette(list->palette());
+    plain->setAutoFillBackground(list->autoFillBackground());
+    plain->setGeometry(list->geometry());
+    QStringList lines;
+    for (int row = 0; row < list->model()->rowCount(); ++row)
+        lines << list->model()->index(row, 0).data().toString();
+    QCOMPARE(lines.size(), 111);
+    plain->setModel(new QStringListModel(lines, plain));
+    // The list's text starts at a set place, by a margin on the left.
+    plain->setViewportMargins(list->viewport()->x() - list->frameWidth(), 0, 0, 0);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QList<QImage> looks;
+    for (QListView *view : {list, static_cast<QListView *>(plain)}) {
+        // The list has the focus as the window opens; the other view is given it so.
+        view->setFocus(Qt::ActiveWindowFocusReason);
+        QVERIFY(view->hasFocus());
+        if (selectedRow >= 0)
+            view->setCurrentIndex(view->model()->index(selectedRow, 0));
+        for (int page = 0; page < std::abs(pagesDown); ++page)
+            QTest::keyClick(view, pagesDown > 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
+        QApplication::processEvents();
+        looks << view->grab().toImage();
+        view->clearFocus();
+    }
+    QCOMPARE(looks[0].size(), looks[1].size());
+    int differing = 0;
+    for (int y = 0; y < looks[0].height(); ++y) {
+        for (int x = 0; x < looks[0].width(); ++x)
+            differing += looks[0].pixel(x, y) != looks[1].pixel(x, y);
+    }
+    QCOMPARE(differing, 0);
+    QCOMPARE(list->currentIndex().row(), plain->currentIndex().row());
+    QCOMPARE(list->verticalScrollBar()->value(), plain->verticalScrollBar()->value());
 }
 
 void tst_fconfig::listKeepsFileOrder()

@@ -1,3 +1,4 @@
+#include "atoms/listlines.h"
 #include "atoms/listreader.h"
 #include "blockreading.h"
 #include "common/failure.h"
@@ -30,6 +31,7 @@ private slots:
     void randomBytesReadAlikeInAnyBlocks();
     void unreadableFile();
     void tooManyOpenFiles();
+    void tooManyLines();
     void fileVanishesBetweenOpenings();
 
 private:
@@ -42,7 +44,31 @@ const QStringList failureNames{"File not found: ",         "Permission denied: "
                                "Is a folder: ",             "Not a regular file: ",
                                "Too many levels of links: ", "File too large: ",
                                "Input past end of file: ",  "Type mismatch in ",
-                               "Overflow in "};
+                               "Overflow in ",              "Too many lines in ",
+                               "Out of memory reading "};
+
+// Reads as a user whom permissions stop: where the test runs as root, whom
+// none stop, as nobody for as long as this lives.
+class AsAnotherUser
+{
+public:
+    AsAnotherUser()
+    {
+        if (::geteuid() == 0)
+            m_switched = ::setegid(nobody) == 0 && ::seteuid(nobody) == 0;
+    }
+    ~AsAnotherUser()
+    {
+        if (m_switched && ::seteuid(0) == 0)
+            ::setegid(0);
+    }
+    AsAnotherUser(const AsAnotherUser &) = delete;
+    AsAnotherUser &operator=(const AsAnotherUser &) = delete;
+
+private:
+    static constexpr uid_t nobody = 65534;
+    bool m_switched = false;
+};
 
 // A read that does not end within the deadline would hang the whole test
 // program; this ends it at once with the row's name instead.
@@ -83,8 +109,8 @@ const NumberSeparators swedish = NumberSeparators::of(QLocale(QStringLiteral("sv
 // The data file of the working folder, read as the program reads it.
 ReadOutcome readWorkingFolderFile()
 {
-    return outcomeOf([](const ListLineSink &sink) {
-        readListLines(QStringLiteral("econf.db"), sink, swedish);
+    return outcomeOf([](ListLines &lines) {
+        readListLines(QStringLiteral("econf.db"), lines, swedish);
     });
 }
 
@@ -202,6 +228,20 @@ void tst_Hostile::hostileFile_data()
     QTest::newRow("50 MB line after a comma")
         << file << "a," + QByteArray(50 << 20, 'x') << 1 << QStringList()
         << qsizetype((50 << 20) + 1) << none;
+    QTest::newRow("a million empty pairs") << file << QByteArray(",\n").repeated(1000000) << 1000000
+                                           << QStringList{"", ""} << qsizetype(0) << none;
+    QTest::newRow("empty pairs and CR LF") << file << QByteArray(",\r\n").repeated(100000) << 100000
+                                           << QStringList{"", ""} << qsizetype(0) << none;
+    QTest::newRow("lines of 254 to 256 characters")
+        << file << "a," + QByteArray(253, 'b') + "\na," + QByteArray(254, 'b') + "\na,"
+               + QByteArray(255, 'b') + "\n,\n"
+        << 4
+        << QStringList{"a" + QString(253, 'b'), "a" + QString(254, 'b'), "a" + QString(255, 'b'), ""}
+        << qsizetype(256) << none;
+    QTest::newRow("long and short lines by turns")
+        << file << ("a," + QByteArray(300, 'x') + "\n,\na,b\n").repeated(1000) << 3000
+        << QStringList{"a" + QString(300, 'x'), "", "ab", "a" + QString(300, 'x')} << qsizetype(301)
+        << none;
     QTest::newRow("named pipe") << QStringLiteral("fifo") << QByteArray() << 0 << QStringList()
                                 << qsizetype(-1) << QStringLiteral("Not a regular file: econf.db");
     QTest::newRow("link to a device") << QStringLiteral("device") << QByteArray() << 0
@@ -216,6 +256,18 @@ void tst_Hostile::hostileFile_data()
     QTest::newRow("link loop")
         << QStringLiteral("loop") << QByteArray() << 0 << QStringList() << qsizetype(-1)
         << QStringLiteral("Too many levels of links: econf.db");
+    // Looking at a name needs the folders on the way searched; reading the
+    // file needs it readable. Only what the system said is told.
+    QTest::newRow("working folder that may not be searched")
+        << QStringLiteral("unsearchable") << QByteArray("a,b\r\n") << 0 << QStringList()
+        << qsizetype(-1)
+        << QStringLiteral("Permission denied: econf.db\n\nThe program may not look into a folder "
+                          "on the way to the file, so it cannot tell whether the file is there.");
+    QTest::newRow("file that may not be read")
+        << QStringLiteral("unreadable") << QByteArray("a,b\r\n") << 0 << QStringList()
+        << qsizetype(-1)
+        << QStringLiteral("Permission denied: econf.db\n\nThe file exists, but the program may not "
+                          "read it.");
     QTest::newRow("random bytes") << file << randomBytes(1, 1 << 20) << -1 << QStringList()
                                   << qsizetype(-1) << "any";
 }
@@ -229,8 +281,16 @@ void tst_Hostile::hostileFile()
     QFETCH(qsizetype, longest);
     QFETCH(QString, failure);
     const QByteArray name("econf.db");
+    const QByteArray folder = QFile::encodeName(m_work->path());
     if (kind == u"file") {
         QVERIFY(m_work->writeDataFile(contents));
+    } else if (kind == u"unsearchable") {
+        QVERIFY(m_work->writeDataFile(contents));
+        QCOMPARE(::chmod(folder.constData(), 0600), 0);
+    } else if (kind == u"unreadable") {
+        QVERIFY(m_work->writeDataFile(contents));
+        QCOMPARE(::chmod(folder.constData(), 0711), 0);
+        QCOMPARE(::chmod(name.constData(), 0200), 0);
     } else if (kind == u"fifo") {
         QCOMPARE(::mkfifo(name.constData(), 0600), 0);
     } else if (kind == u"device") {
@@ -247,8 +307,12 @@ void tst_Hostile::hostileFile()
     ReadOutcome outcome;
     {
         const Watchdog watchdog(60, QByteArray("reading ") + QTest::currentDataTag());
+        std::optional<AsAnotherUser> user;
+        if (kind == u"unsearchable" || kind == u"unreadable")
+            user.emplace();
         outcome = readWorkingFolderFile();
     }
+    ::chmod(folder.constData(), 0700);
     if (failure == u"any")
         QVERIFY2(outcome.failure.isEmpty() || isNamedFailure(outcome.failure),
                  qPrintable(outcome.failure));
@@ -282,6 +346,9 @@ void tst_Hostile::unreadableFile()
 {
     QVERIFY(m_work->writeDataFile("a,b\r\n"));
     QVERIFY(QFile::setPermissions(QStringLiteral("econf.db"), QFileDevice::WriteOwner));
+    QVERIFY(QFile::setPermissions(m_work->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                      | QFileDevice::ExeOwner | QFileDevice::ExeOther));
+    const AsAnotherUser user;
     QFile probe(QStringLiteral("econf.db"));
     if (probe.open(QIODevice::ReadOnly))
         QSKIP("this user reads files whatever their permissions");
@@ -304,7 +371,8 @@ void tst_Hostile::tooManyOpenFiles()
     // need descriptors of their own to check a call on it.
     std::exception_ptr caught;
     try {
-        readListLines(QStringLiteral("econf.db"), [](const QString &) {}, swedish);
+        ListLines lines;
+        readListLines(QStringLiteral("econf.db"), lines, swedish);
     } catch (...) {
         caught = std::current_exception();
     }
@@ -318,6 +386,23 @@ void tst_Hostile::tooManyOpenFiles()
     }
     QVERIFY2(message.startsWith(QStringLiteral("Too many open files: econf.db")),
              qPrintable(message));
+}
+
+// Beyond what the list can hold, the reader stops with a failure of its own
+// and keeps what it held; here the list is given a small capacity.
+void tst_Hostile::tooManyLines()
+{
+    QVERIFY(m_work->writeDataFile(QByteArray("a,b\r\n").repeated(4)));
+    ListLines lines(3);
+    QString message;
+    try {
+        readListLines(QStringLiteral("econf.db"), lines, swedish);
+    } catch (const Failure &failure) {
+        message = failure.message();
+    }
+    QCOMPARE(message, QStringLiteral("Too many lines in econf.db: more than 3.\n\nThe list holds at "
+                                     "most 3 lines."));
+    QCOMPARE(lines.count(), 3);
 }
 
 void tst_Hostile::fileVanishesBetweenOpenings()

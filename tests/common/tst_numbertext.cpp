@@ -68,6 +68,10 @@ void tst_NumberText::readNumber_data()
     row("sv_SE", "15.9994", none);
     row("sv_SE", QStringLiteral("\u22123"), none);
     row("sv_SE", "1,2,3", none);
+    // A grouping separator counts only with a digit on each side.
+    row("sv_SE", "1 ,5", none);
+    row("sv_SE", " 1", 1.0);
+    row("sv_SE", QStringLiteral("1\u00a0\u00a0234"), none);
 
     row("en_US", "15.9994", 15.9994);
     row("en_US", "15,9994", 159994.0);
@@ -75,11 +79,20 @@ void tst_NumberText::readNumber_data()
     row("en_US", "-1,000", -1000.0);
     row("en_US", "1 000", none);
     row("en_US", "1.2.3", none);
+    row("en_US", ",5", none);
+    row("en_US", "5,", none);
+    row("en_US", "-,5", none);
+    row("en_US", "1,,2", none);
+    row("en_US", "1,.5", none);
+    row("en_US", "1.,5", none);
 
     row("de_DE", "15,9994", 15.9994);
     row("de_DE", "1.234,5", 1234.5);
     row("de_DE", "1.2.3", 123.0);
     row("de_DE", "15.9994", 159994.0);
+    row("de_DE", ".5", none);
+    row("de_DE", "+.5", none);
+    row("de_DE", "5.", none);
 
     row("en_US", "", none);
     row("en_US", "   ", none);

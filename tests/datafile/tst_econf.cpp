@@ -1,3 +1,4 @@
+#include "atoms/listlines.h"
 #include "atoms/listreader.h"
 #include "elements/catalogue.h"
 
@@ -14,9 +15,12 @@ constexpr int fieldCount = 6; // name, symbol, number, mass, radius, configurati
 
 QStringList readShipped(const NumberSeparators &separators = NumberSeparators::of(QLocale::c()))
 {
-    QStringList lines;
-    readListLines(shippedFile, [&lines](const QString &line) { lines.append(line); }, separators);
-    return lines;
+    ListLines lines;
+    readListLines(shippedFile, lines, separators);
+    QStringList all;
+    for (qsizetype row = 0; row < lines.count(); ++row)
+        all << lines.line(row);
+    return all;
 }
 
 // The configuration holds blanks of its own, so it is all that follows the radius.

@@ -1,9 +1,10 @@
 #include "blockreading.h"
 
-#include "atoms/textencoding.h"
+#include "atoms/listreader.h"
 #include "common/failure.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -14,28 +15,57 @@ QString shown(const QString &text)
     return u'"' + text.left(most) + (text.size() > most ? QStringLiteral("\"...") : QStringLiteral("\""));
 }
 
+// Bytes in memory, handed out at most `blockSize` at a time.
+class BlockSource : public ByteSource
+{
+public:
+    BlockSource(QByteArrayView bytes, qsizetype blockSize) : m_bytes(bytes), m_blockSize(blockSize) {}
+    qsizetype read(char *into, qsizetype most) override
+    {
+        const qsizetype count = std::min({most, m_blockSize, m_bytes.size() - m_at});
+        if (count > 0)
+            std::memcpy(into, m_bytes.data() + m_at, std::size_t(count));
+        m_at += count;
+        return count;
+    }
+    void seek(qint64 offset) override { m_at = qsizetype(offset); }
+
+private:
+    QByteArrayView m_bytes;
+    qsizetype m_blockSize;
+    qsizetype m_at = 0;
+};
+
 }
 
-ReadOutcome outcomeOf(const std::function<void(const ListLineSink &)> &read)
+QStringList linesOf(const ListLines &lines)
+{
+    QStringList all;
+    all.reserve(lines.count());
+    for (qsizetype row = 0; row < lines.count(); ++row)
+        all << lines.line(row);
+    return all;
+}
+
+ReadOutcome outcomeOf(const std::function<void(ListLines &)> &read)
 {
     ReadOutcome outcome;
+    ListLines lines;
     try {
-        read([&outcome](const QString &line) { outcome.lines << line; });
+        read(lines);
     } catch (const Failure &failure) {
         outcome.failure = failure.message();
     }
+    outcome.lines = linesOf(lines);
     return outcome;
 }
 
 ReadOutcome readInBlocks(QByteArrayView bytes, qsizetype blockSize,
                          const NumberSeparators &separators)
 {
-    return outcomeOf([&](const ListLineSink &sink) {
-        ListLineParser parser(QStringLiteral("econf.db"), separators, sink);
-        parser.setEncoding(encodingOf(bytes));
-        for (qsizetype at = 0; at < bytes.size(); at += blockSize)
-            parser.feed(bytes.sliced(at, std::min(blockSize, bytes.size() - at)));
-        parser.finish();
+    return outcomeOf([&](ListLines &lines) {
+        BlockSource source(bytes, std::max<qsizetype>(blockSize, 1));
+        readListLines(source, QStringLiteral("econf.db"), lines, separators);
     });
 }
 

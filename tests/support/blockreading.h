@@ -2,7 +2,7 @@
 
 // Shared with the fuzz targets, so it needs nothing of Qt Test.
 
-#include "atoms/listlineparser.h"
+#include "atoms/listlines.h"
 #include "common/numbertext.h"
 
 #include <QByteArrayView>
@@ -18,11 +18,15 @@ struct ReadOutcome
     QString failure;
 };
 
-// Runs `read`, collecting the lines it hands on; a Failure becomes its message.
-ReadOutcome outcomeOf(const std::function<void(const ListLineSink &)> &read);
+// Every line of the list, in order.
+QStringList linesOf(const ListLines &lines);
 
-// The data file's parser fed `bytes` in blocks of `blockSize`, in the encoding
-// the whole of them decides, under the file name "econf.db".
+// Runs `read` into a list of its own, whose lines it collects; a Failure
+// becomes its message.
+ReadOutcome outcomeOf(const std::function<void(ListLines &)> &read);
+
+// The reader over `bytes` given in blocks of `blockSize`, as it reads a file,
+// under the file name "econf.db".
 ReadOutcome readInBlocks(QByteArrayView bytes, qsizetype blockSize,
                          const NumberSeparators &separators);
 // The same in one block.
