@@ -3,48 +3,37 @@
 #include "frame/intoview.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QMdiArea>
-#include <QPointer>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 
 namespace {
 
-// Returning to a window or leaving a menu gives the focus back where the user
-// left it, perhaps scrolled away on purpose; a click gives it to what was
-// pointed at.
-bool movedByKeyboard(Qt::FocusReason reason)
+QMdiSubWindow *figureOf(QWidget *widget)
 {
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-           || reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
+    for (QWidget *inside = widget; inside; inside = inside->parentWidget())
+        if (auto *holder = qobject_cast<QMdiSubWindow *>(inside))
+            return holder;
+    return nullptr;
 }
 
 }
 
 FocusKeptInView::FocusKeptInView(QMdiArea *area) : QObject(area), m_area(area)
 {
-    // Focus events go to the focused control alone, never to its figure.
-    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &FocusKeptInView::follow);
 }
 
-bool FocusKeptInView::eventFilter(QObject *watched, QEvent *event)
+// A figure just opened or raised stands where the frame put it, its title bar
+// first; a click's control is under the pointer and must stay there for the
+// click to land. Only a move within one figure, with no button held, is the
+// keyboard's.
+void FocusKeptInView::follow(QWidget *from, QWidget *to)
 {
-    if (event->type() != QEvent::FocusIn || !watched->isWidgetType()
-        || !movedByKeyboard(static_cast<QFocusEvent *>(event)->reason())
-        || QGuiApplication::mouseButtons() != Qt::NoButton)
-        return false;
-    QPointer<QWidget> control = static_cast<QWidget *>(watched);
-    if (m_area->viewport()->isAncestorOf(control)) {
-        // A figure being opened takes the focus before the frame places it.
-        QMetaObject::invokeMethod(
-            this,
-            [this, control] {
-                if (control && control->hasFocus())
-                    bringIntoView(control);
-            },
-            Qt::QueuedConnection);
-    }
-    return false;
+    QMdiSubWindow *figure = figureOf(to);
+    if (figure && figure->mdiArea() == m_area && figureOf(from) == figure
+        && QGuiApplication::mouseButtons() == Qt::NoButton)
+        bringIntoView(to);
 }
 
 void FocusKeptInView::bringIntoView(QWidget *control)

@@ -877,9 +877,9 @@ void ScaledWindows::focusKeptInView()
 }
 
 // Figure 3, placed by the child area after Figures 1 and 2 stand in the
-// corner, lies within what the area shows where it fits there, and Figures 1
-// and 2 stay in the corner; where it does not fit, its title bar shows and the
-// rest is within the scroll bars' reach.
+// corner, lies within what the area shows where it fits there; where it does
+// not fit, its title bar shows and the rest is within the scroll bars' reach.
+// Opening a figure scrolls nothing: Figures 1 and 2 stay in the corner.
 void ScaledWindows::figure3WithinChildArea()
 {
     QVERIFY(QTest::qWaitForWindowActive(m_frame));
@@ -897,10 +897,10 @@ void ScaledWindows::figure3WithinChildArea()
                               .arg(place.height())
                               .arg(view.width())
                               .arg(view.height());
+    QCOMPARE(first->pos(), QPoint(0, 0));
+    QCOMPARE(second->pos(), QPoint(0, 0));
     if (place.width() <= view.width() && place.height() <= view.height()) {
         QVERIFY2(view.contains(place), qPrintable(where));
-        QCOMPARE(first->pos(), QPoint(0, 0));
-        QCOMPARE(second->pos(), QPoint(0, 0));
         return;
     }
     QVERIFY2(place.top() >= view.top() && place.left() >= view.left(), qPrintable(where));
@@ -973,11 +973,12 @@ void tst_scalefactors::smallScreen_data()
 {
     QTest::addColumn<QString>("factor");
     QTest::addColumn<QSize>("screen");
-    // A 2x output of a 1280x1024 screen, Xft.dpi 144 on 1024x768 and a 1.25
-    // output of 800x600 leave a child area smaller than Figure 1; 800x600 at
-    // its own size leaves room enough.
+    // A 2x output of a 1280x1024 screen, Xft.dpi 144 on 1024x768 or 800x600
+    // and a 1.25 output of 800x600 leave a child area smaller than Figure 1;
+    // 800x600 at its own size leaves room enough.
     QTest::newRow("1280x1024 at 2") << "2" << QSize(1280, 1024);
     QTest::newRow("1024x768 at 1.5") << "1.5" << QSize(1024, 768);
+    QTest::newRow("800x600 at 1.5") << "1.5" << QSize(800, 600);
     QTest::newRow("800x600 at 1.25") << "1.25" << QSize(800, 600);
     QTest::newRow("800x600 at 1") << "1" << QSize(800, 600);
 }
