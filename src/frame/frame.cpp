@@ -6,7 +6,9 @@
 #include "common/failurereport.h"
 #include "frame/aboutbox.h"
 #include "frame/clocktext.h"
+#include "frame/focusinview.h"
 #include "frame/framedesign.h"
+#include "frame/intoview.h"
 #include "frame/statusstrip.h"
 #include "table/ftable.h"
 #include "trends/fconnect.h"
@@ -87,6 +89,10 @@ Main::Main(TimeSource now, QWidget *parent)
 
     m_childArea->setObjectName(QStringLiteral("childArea"));
     m_childArea->setBackground(toQColor(Colours::childArea));
+    // On a screen smaller than a figure, the rest of it is a scroll away.
+    m_childArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_childArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    new FocusKeptInView(m_childArea);
 
     auto *central = new QWidget;
     auto *column = new QVBoxLayout(central);
@@ -168,6 +174,11 @@ QMdiSubWindow *Main::openFigure(QPointer<QMdiSubWindow> &slot,
         holder->setFixedSize(twipsToPixels(outer.width(), outer.height()));
         keepOnlyMoveAndClose(holder);
         m_childArea->addSubWindow(holder);
+        // The area has placed it in its whole rectangle, where its scroll
+        // bars may stand, and past its edges where it found no room.
+        if (placement == Placement::WhereTheWindowSystemPuts)
+            holder->move(holder->pos()
+                         + stepIntoView(holder->geometry(), settledView(m_childArea)));
         slot = holder;
     }
     slot->show();
