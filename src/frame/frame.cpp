@@ -1,7 +1,6 @@
 #include "frame/frame.h"
 
 #include "atoms/fconfig.h"
-#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/failurereport.h"
 #include "frame/aboutbox.h"
@@ -82,7 +81,6 @@ Main::Main(TimeSource now, QWidget *parent)
       m_statusStrip(nullptr), m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("Main"));
-    installDecorationFreeInterfaces();
     setWindowTitle(QStringLiteral("Orbalis - manager"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/orbalis.png")));
     setGeometry(FrameDesign::restoredPlace.toPixels());

@@ -1,5 +1,7 @@
+#include "common/failurereport.h"
 #include "frame/application.h"
 #include "frame/frame.h"
+#include "frame/setup.h"
 #include "childprocess.h"
 #include "messageboxes.h"
 #include "workingfolder.h"
@@ -69,6 +71,7 @@ static int runChild(int argc, char **argv)
     if (!descend(qEnvironmentVariableIntValue(descendVariable)))
         return 3;
     OrbalisApplication application(argc, argv);
+    setUpApplication();
     Main frame;
     frame.show();
     printAndDismissMessageBoxes(application);
@@ -106,7 +109,7 @@ void tst_ReadFailure::failureIsNamedAndEndsTheProgram_data()
     // Anything more: what stands in the user's data folder, the environment,
     // the working folder, the memory.
     QTest::addColumn<QString>("setup");
-    const int failed = OrbalisApplication::failureExitStatus;
+    const int failed = failureExitStatus;
     const QByteArray none;
     const QByteArray installed("\"installed\",\"\"\r\n");
     QTest::newRow("missing everywhere")

@@ -1,6 +1,7 @@
 #include "frame/aboutbox.h"
 #include "frame/abouttext.h"
 #include "frame/frame.h"
+#include "testmain.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -201,5 +202,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AboutTest)
+ORBALIS_TEST_MAIN(AboutTest)
 #include "tst_about.moc"

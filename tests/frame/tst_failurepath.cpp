@@ -1,6 +1,8 @@
 #include "common/failure.h"
+#include "common/failurereport.h"
 #include "frame/application.h"
 #include "frame/frame.h"
+#include "frame/setup.h"
 #include "childprocess.h"
 #include "messageboxes.h"
 #include "workingfolder.h"
@@ -22,6 +24,7 @@ static const char *roleVariable = "ORBALIS_TEST_CHILD";
 static int runWindowChild(const QByteArray &role, int argc, char **argv)
 {
     QApplication application(argc, argv);
+    setUpApplication();
     const WorkingFolder emptyFolder;
     Main frame;
     frame.show();
@@ -44,6 +47,7 @@ static int runChild(const QByteArray &role, int argc, char **argv)
     if (role.startsWith("window-"))
         return runWindowChild(role, argc, argv);
     OrbalisApplication application(argc, argv);
+    setUpApplication();
     Main frame;
     frame.show();
     printAndDismissMessageBoxes(application);
@@ -87,7 +91,7 @@ private slots:
         const Outcome outcome = runAsChild("failure");
         QVERIFY2(outcome.output.contains("box: Type mismatch in econf.db"), qPrintable(outcome.output));
         QVERIFY2(outcome.output.contains("\"abc\" is not a number"), qPrintable(outcome.output));
-        QCOMPARE(outcome.exitCode, OrbalisApplication::failureExitStatus);
+        QCOMPARE(outcome.exitCode, failureExitStatus);
     }
 
     void windowsCatchTheirFailures_data()

@@ -2,6 +2,7 @@
 #include "common/twips.h"
 #include "frame/clocktext.h"
 #include "frame/frame.h"
+#include "testmain.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -235,5 +236,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrameTest)
+ORBALIS_TEST_MAIN(FrameTest)
 #include "tst_frame.moc"

@@ -2,6 +2,7 @@
 #include "common/controls.h"
 #include "common/twips.h"
 #include "frame/frame.h"
+#include "frame/setup.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
 #include "trends/fconnect.h"
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
@@ -211,8 +211,6 @@ void ScaledWindows::initTestCase()
 {
     const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
     QCOMPARE(scale(), factor);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
     // Figure 2 reads the shipped data file from the working folder.
     m_work.emplace();
     QVERIFY(m_work->isValid());
@@ -1030,6 +1028,7 @@ int main(int argc, char **argv)
         arguments.erase(child);
         int count = int(arguments.size());
         QApplication application(count, arguments.data());
+        setUpApplication();
         ScaledWindows checks;
         return QTest::qExec(&checks, count, arguments.data());
     }
