@@ -477,7 +477,7 @@ def closing_with_the_menu_open(what):
         wait_for(lambda: symbol.name == "O", 3, "the click to select oxygen")
         open_menu_with(session, run.process, "Menu")
         if what == "frame":
-            session.run(["wmctrl", "-c", FRAME])
+            session.run(["wmctrl", "-F", "-c", FRAME])
             status, errors = run.finish()
             if status != 0:
                 raise Failed(f"closing the frame under the menu ended with status {status}: "
@@ -528,16 +528,25 @@ def failure_box_shows_when_descriptors_run_out(session, arguments):
     Figure 1 is open: F5 cannot open the data file, and the box that says so
     still shows, from the descriptors kept for it, and ends with status 1."""
     run = Run(session, arguments)
+    with open(f"/proc/{run.process.pid}/maps") as maps:
+        if "libubsan" in maps.read():
+            # The sanitizer's check of a type takes a pipe, which a spent limit
+            # does not give: it would report the check itself.
+            print("  (not under the sanitizers, whose checks need descriptors of their own)")
+            run.exit_from_menu()
+            return
     session.key("F3")
     figure(session, "Figure 1 - Orbalis")
     held = len(os.listdir(f"/proc/{run.process.pid}/fd"))
     session.run(["prlimit", "--pid", str(run.process.pid), f"--nofile={held}:"])
     session.key("F5")
-    session.find_window("Orbalis")
-    session.key("Return")
-    status, errors = run.finish()
+    try:
+        session.find_window("Orbalis")
+    finally:
+        session.key("Return")
+        status, errors = run.finish()
     if status != 1 or "Too many open files: econf.db" not in errors:
-        raise Failed(f"ended with status {status}: {errors[-500:]}")
+        raise Failed(f"ended with status {status}: {errors[-1500:]}")
 
 
 def main():
