@@ -16,9 +16,10 @@
 namespace {
 
 // What the box takes when it is made, found by tracing it with the program at
-// its limit of descriptors: one for the shared memory its pixels go through to
-// the X server (without it the box waits for ever, blank), one for the icon
-// theme's cache, and a few to spare.
+// its limit of descriptors: two at once, the icon theme's cache, which stays
+// open, and the shared memory its pixels go through to the X server, which
+// comes as a descriptor (without it the box waits for ever, blank); and two to
+// spare.
 constexpr int reservedDescriptors = 4;
 
 std::vector<int> &reserve()
@@ -34,12 +35,15 @@ void releaseReserve()
     reserve().clear();
 }
 
-// The message box breaks lines only where a line may break, and cuts a longer
-// run (a folder's name of a hundred letters) at its edge: such a run gets a
-// zero-width space every so many characters, where it may break too.
+// The message box breaks lines only where a line may break, and cuts a run
+// longer than its widest line (a folder's name of two hundred letters) at its
+// edge: such a run gets a zero-width space every so many characters, where it
+// may break too. A run of that many of the widest letters still fits a box on
+// a screen 1024 pixels wide, and a field the message quotes, cut at 60
+// characters, never needs one.
 QString breakableAnywhere(const QString &message)
 {
-    constexpr qsizetype longestRun = 40;
+    constexpr qsizetype longestRun = 64;
     QString shown;
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, message);
     qsizetype from = 0;

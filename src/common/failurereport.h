@@ -8,7 +8,8 @@ constexpr int failureExitStatus = 1;
 
 // Readies the report of a failure at the start of the program, before anything
 // else takes descriptors: a few are kept in reserve for the message box, so
-// that it shows even when a failure comes of their running out, and a standard
+// that it shows even when a failure comes of their running out; the thread Qt
+// paints images on is started now, not when none is left; and a standard
 // error that nobody reads any more fails its writes instead of ending the
 // program by SIGPIPE before the box.
 void prepareFailureReport();

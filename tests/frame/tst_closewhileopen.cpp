@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -96,7 +97,9 @@ void tst_closewhileopen::shiftF10OpensTheMenuAtTheFocus()
     frame.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&frame));
     frame.openTable();
-    auto *control = frame.tableWindow()->widget()->findChild<QWidget *>(focus);
+    QWidget *table = frame.tableWindow()->widget();
+    QTest::mouseClick(table->findChild<QWidget *>(QStringLiteral("O")), Qt::LeftButton);
+    auto *control = table->findChild<QWidget *>(focus);
     QVERIFY(control);
     control->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), control);
@@ -114,9 +117,14 @@ void tst_closewhileopen::shiftF10OpensTheMenuAtTheFocus()
     QVERIFY2(menu->x() == asked.x()
                  || menu->geometry().right() == menu->screen()->availableGeometry().right(),
              qPrintable(QStringLiteral("menu at %1, asked at %2").arg(menu->x()).arg(asked.x())));
+    // Chosen from, it copies and goes: menus do not pile up in the window.
     QPointer<QMenu> shown = menu;
-    menu->close();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("8\tO\tOxygen\t15,9994\tGas"));
     QTRY_VERIFY(shown.isNull());
+    QVERIFY(table->findChildren<QMenu *>().isEmpty());
 }
 
 QTEST_MAIN(tst_closewhileopen)
