@@ -91,7 +91,7 @@ static int runChild(int argc, char **argv)
     return application.exec();
 }
 
-class tst_ReadFailure : public QObject
+class tst_readfailure : public QObject
 {
     Q_OBJECT
 private slots:
@@ -99,7 +99,7 @@ private slots:
     void failureIsNamedAndEndsTheProgram();
 };
 
-void tst_ReadFailure::failureIsNamedAndEndsTheProgram_data()
+void tst_readfailure::failureIsNamedAndEndsTheProgram_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("contents");
@@ -160,7 +160,7 @@ void tst_ReadFailure::failureIsNamedAndEndsTheProgram_data()
         << failed << "out of memory";
 }
 
-void tst_ReadFailure::failureIsNamedAndEndsTheProgram()
+void tst_readfailure::failureIsNamedAndEndsTheProgram()
 {
     QFETCH(QString, kind);
     QFETCH(QByteArray, contents);
@@ -227,7 +227,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsSet(childVariable))
         return runChild(argc, argv);
     QCoreApplication application(argc, argv);
-    tst_ReadFailure test;
+    tst_readfailure test;
     return QTest::qExec(&test, argc, argv);
 }
 

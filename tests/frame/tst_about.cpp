@@ -90,7 +90,7 @@ std::unique_ptr<QTimer> whenBoxShows(BoxSeen &seen, std::function<void(QMessageB
 
 }
 
-class AboutTest : public QObject
+class tst_about : public QObject
 {
     Q_OBJECT
 
@@ -238,5 +238,5 @@ private slots:
     }
 };
 
-ORBALIS_TEST_MAIN(AboutTest)
+ORBALIS_TEST_MAIN(tst_about)
 #include "tst_about.moc"

@@ -96,7 +96,7 @@ static int runChild(const QByteArray &role, int argc, char **argv)
     return application.exec();
 }
 
-class FailurePathTest : public QObject
+class tst_failurepath : public QObject
 {
     Q_OBJECT
 
@@ -168,7 +168,7 @@ int main(int argc, char **argv)
     if (!role.isEmpty())
         return runChild(role, argc, argv);
     QApplication application(argc, argv);
-    FailurePathTest test;
+    tst_failurepath test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QtTest>
 
-class FrameTest : public QObject
+class tst_frame : public QObject
 {
     Q_OBJECT
 
@@ -236,5 +236,5 @@ private slots:
     }
 };
 
-ORBALIS_TEST_MAIN(FrameTest)
+ORBALIS_TEST_MAIN(tst_frame)
 #include "tst_frame.moc"
