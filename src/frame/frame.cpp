@@ -208,6 +208,8 @@ QMdiSubWindow *Main::openFigure(QPointer<QMdiSubWindow> &slot,
                                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         const QSize outer = figure->outerSizeInTwips();
         holder->setFixedSize(twipsToPixels(outer.width(), outer.height()));
+        // Its own face, so that the desktop's does not outgrow the title bar.
+        holder->setFont(toQFont(Fonts::titleBarFont));
         keepOnlyMoveAndClose(holder);
         m_childArea->addSubWindow(holder);
         // The area has placed it in its whole rectangle, where its scroll

@@ -18,4 +18,12 @@ void setUpApplication()
     Fonts::registerSubstitutes();
     installDecorationFreeInterfaces();
     installAccessibleTiles();
+    // A platform theme may put the desktop's style sheet on the application
+    // once its event loop runs (qt6ct does, in a call queued while the
+    // application was made, so before this one). No window of the program
+    // has a style sheet: one there is the desktop's, and would turn the
+    // designed windows over, so it is taken off again. qt6ct then leaves the
+    // application's style sheet to the application.
+    QMetaObject::invokeMethod(
+        qApp, [] { qApp->setStyleSheet(QString()); }, Qt::QueuedConnection);
 }
