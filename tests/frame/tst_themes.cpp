@@ -1,4 +1,3 @@
-#include "atoms/fconfig.h"
 #include "common/controls.h"
 #include "common/designedpalette.h"
 #include "frame/frame.h"
@@ -17,6 +16,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 
 // The windows under the platform themes and palettes desktops give: GTK's
 // light, dark and high-contrast themes through Qt's gtk3 theme, qt6ct with a
@@ -145,20 +146,14 @@ QImage pixelsOf(QWidget *widget)
     return image;
 }
 
+// A row's name as a file name: "gtk3, Adwaita dark" is gtk3-adwaita-dark.
 QString slug(const QString &name)
 {
-    QString out;
-    for (const QChar c : name.toLower())
-        out += c.isLetterOrNumber() ? c : QLatin1Char('-');
-    return out;
+    return name.toLower().replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")),
+                                  QStringLiteral("-"));
 }
 
 }
-
-// What the theme gave before the program's setup, written by main(): shows
-// that the theme was in charge.
-static QPalette themePalette;
-static QFont themeFont;
 
 // The checks in one child, under the theme its environment chooses.
 class tst_themedwindows : public QObject
@@ -174,7 +169,6 @@ public:
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void themeWasInCharge();
     void paletteIsTheDesignedOne();
     void windowsLookAsWithoutATheme_data();
     void windowsLookAsWithoutATheme();
@@ -212,8 +206,9 @@ void tst_themedwindows::initTestCase()
     // Figure 2 active last, with its list's current line in focus as it opens.
     m_frame->openConfig();
     m_frame->configWindow()->findChild<QListView *>(QStringLiteral("List1"))->setFocus();
-    // What a theme applies once the event loop runs is applied by now.
-    QTest::qWait(200);
+    // What a theme queued as the application was made (qt6ct's settings), and
+    // the setup's answer to it, are delivered by now.
+    QCoreApplication::sendPostedEvents();
 }
 
 void tst_themedwindows::cleanupTestCase()
@@ -247,15 +242,6 @@ QImage tst_themedwindows::shotOf(const QString &name) const
         return pixelsOf(holder).copy(0, 0, holder->width(), holder->widget()->geometry().top());
     }
     return pixelsOf(window(name));
-}
-
-void tst_themedwindows::themeWasInCharge()
-{
-    // Read by the parent, which knows what the theme gives.
-    std::printf("before the setup: window %s, font %s %g\n",
-                qPrintable(themePalette.color(QPalette::Window).name()),
-                qPrintable(themeFont.family()), themeFont.pointSizeF());
-    std::fflush(stdout);
 }
 
 void tst_themedwindows::paletteIsTheDesignedOne()
@@ -656,8 +642,13 @@ int main(int argc, char **argv)
         arguments.erase(at, std::min(arguments.end(), at + (drawing ? 2 : 3)));
         int count = int(arguments.size());
         QApplication application(count, arguments.data());
-        themePalette = QApplication::palette();
-        themeFont = QApplication::font();
+        // What the theme gives before the program's setup, which shows the
+        // parent that the theme is in charge.
+        const QFont themeFont = QApplication::font();
+        std::printf("before the setup: window %s, font %s %g\n",
+                    qPrintable(QApplication::palette().color(QPalette::Window).name()),
+                    qPrintable(themeFont.family()), themeFont.pointSizeF());
+        std::fflush(stdout);
         setUpApplication();
         tst_themedwindows checks(shots, drawing ? QString() : reference);
         return QTest::qExec(&checks, count, arguments.data());
