@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -47,11 +48,20 @@ private:
 
 }
 
-OwnTitleBar *OwnTitleBar::install(QDialog *box)
+void OwnTitleBar::install(QDialog *box)
 {
-    // No button hints: Qt takes a close button hint to mean a frame.
+    // Under X the box keeps the window manager's frame: openbox places a
+    // frameless window without always telling Qt where, and Qt then gives
+    // assistive tools the screen's corner for it. Openbox adds minimise and
+    // maximise buttons to every dialog all the same; the hints ask for neither.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                            | Qt::WindowCloseButtonHint);
+        return;
+    }
+    // No button hints here: Qt takes a close button hint to mean a frame.
     box->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    return new OwnTitleBar(box);
+    new OwnTitleBar(box);
 }
 
 OwnTitleBar::OwnTitleBar(QDialog *box)

@@ -10,19 +10,21 @@ class QDialog;
 
 // A message box's title bar drawn by the box itself: its title and its close
 // box, as the style draws the figures' title bars, and a single-line border
-// round the box. Window systems give a box buttons it does not ask for:
-// openbox gives every dialog minimise and maximise buttons whatever its
-// hints say, and Qt 6.4's own decoration on Wayland draws all three on every
-// window (on weston a minimised box is gone for good, with the frame still
-// waiting on it). So the box is made frameless and shows this bar instead,
-// which moves the box by the window system's own move.
+// round the box. Qt 6.4's own decoration on Wayland draws minimise and
+// maximise buttons on every window whatever its flags say, and on weston a
+// minimised box is gone for good, with the frame still waiting on it; there
+// the box is made frameless and shows this bar instead, which moves the box by
+// the window system's own move.
 class OwnTitleBar : public QWidget
 {
     Q_OBJECT
 public:
-    // Makes `box` a frameless dialog with this bar across its top. Call it
-    // after setting the box's modality, which resets its window flags.
-    static OwnTitleBar *install(QDialog *box);
+    // Makes `box` offer its close box alone. An X window manager draws the
+    // title bar from the window's hints, which ask for that; on any other
+    // platform (Wayland, or none at all) the box is made frameless and gets
+    // this bar across its top. Call it after setting the box's modality,
+    // which resets its window flags.
+    static void install(QDialog *box);
 
     QAbstractButton *closeBox() const { return m_closeBox; }
     // What the bar draws: the title and the close box, and no other button.

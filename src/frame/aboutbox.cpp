@@ -30,8 +30,8 @@ void showAboutMessage(QWidget *parent)
     // flags, which setting the modality would reset.
     box->setWindowModality(Qt::ApplicationModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    // A message offers only its close box, on a title bar of its own, and its
-    // OK button is a word without a picture.
+    // A message offers only its close box, and its OK button is a word
+    // without a picture.
     OwnTitleBar::install(box);
     box->button(QMessageBox::Ok)->setIcon(QIcon());
     shownBox = box;

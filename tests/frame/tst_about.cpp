@@ -189,9 +189,9 @@ private slots:
         QCOMPARE(seen.icon, QMessageBox::NoIcon);
         QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
         QVERIFY(!seen.okHasPicture);
-        // The window system frames the box with nothing of its own, which would
-        // bring minimise and maximise buttons; the box's own title bar has the
-        // title and the close box alone.
+        // Off X (here offscreen, as on Wayland) the window system frames the
+        // box with nothing of its own, which would bring minimise and maximise
+        // buttons; the box's own title bar has the title and the close box alone.
         QCOMPARE(seen.frameButtons, Qt::FramelessWindowHint);
         QCOMPARE(seen.barTitle, QStringLiteral("About Orbalis..."));
         QCOMPARE(seen.barControls, QStyle::SC_TitleBarLabel | QStyle::SC_TitleBarCloseButton);
