@@ -1,12 +1,9 @@
 #include "figurebench.h"
 
 #include "atoms/listreader.h"
-#include "common/fonts.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -14,12 +11,6 @@ void useOffscreenPlatformUnlessTold()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
-void setUpAsTheProgramDoes()
-{
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    Fonts::registerSubstitutes();
 }
 
 bool enterFolderHolding(const QTemporaryDir &folder, const QString &dataFile, const char *program)

@@ -8,8 +8,6 @@ class QTemporaryDir;
 
 // Before the application is made: the offscreen platform, unless one is asked for.
 void useOffscreenPlatformUnlessTold();
-// After it is made: the style and the substitute faces the program itself sets up.
-void setUpAsTheProgramDoes();
 // Copies dataFile into folder as the data file and makes folder the working
 // folder; says why on stderr, in the program's name, when it cannot.
 bool enterFolderHolding(const QTemporaryDir &folder, const QString &dataFile, const char *program);

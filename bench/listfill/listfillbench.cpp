@@ -2,6 +2,7 @@
 #include "atoms/listlines.h"
 #include "atoms/listreader.h"
 #include "common/failure.h"
+#include "frame/setup.h"
 
 #include "figurebench.h"
 
@@ -31,7 +32,7 @@ int main(int argc, char **argv)
 {
     useOffscreenPlatformUnlessTold();
     QApplication application(argc, argv);
-    setUpAsTheProgramDoes();
+    setUpApplication();
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
         std::fprintf(stderr, "usage: listfillbench DATAFILE [REPEAT]\n");

@@ -1,6 +1,7 @@
 #include "atoms/fconfig.h"
 #include "atoms/listreader.h"
 #include "common/failure.h"
+#include "frame/setup.h"
 
 #include <QAbstractItemView>
 #include "figurebench.h"
@@ -46,7 +47,7 @@ int main(int argc, char **argv)
 {
     useOffscreenPlatformUnlessTold();
     QApplication application(argc, argv);
-    setUpAsTheProgramDoes();
+    setUpApplication();
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
         std::fprintf(stderr, "usage: longlinebench DATAFILE\n");

@@ -1,4 +1,5 @@
 #include "frame/frame.h"
+#include "frame/setup.h"
 
 #include "figurebench.h"
 
@@ -62,7 +63,7 @@ int main(int argc, char **argv)
 {
     useOffscreenPlatformUnlessTold();
     QApplication application(argc, argv);
-    setUpAsTheProgramDoes();
+    setUpApplication();
     const QStringList arguments = QApplication::arguments();
     const int again = arguments.size() > 1 ? std::max(1, arguments.at(1).toInt()) : 5;
     Main frame;

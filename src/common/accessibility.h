@@ -8,6 +8,5 @@ void markAsDecoration(QWidget *widget);
 
 // Gives group boxes and plain container widgets an accessible interface that
 // leaves decoration out of their children and names a group box by its own
-// caption. Every window that may be the first to be made installs them; Qt
-// keeps one of each factory.
+// caption. Installed once, by setUpApplication(), after the QApplication.
 void installDecorationFreeInterfaces();

@@ -1,6 +1,5 @@
 #include "common/figurewindow.h"
 
-#include "common/accessibility.h"
 #include "common/controls.h"
 
 #include <QIcon>
@@ -11,7 +10,6 @@ FigureWindow::FigureWindow(const WindowDesign &design, QWidget *parent)
 {
     setWindowTitle(QString::fromUtf8(design.caption));
     setWindowIcon(QIcon(QString::fromUtf8(design.icon)));
-    installDecorationFreeInterfaces();
     if (design.background)
         setBackground(this, *design.background);
 }

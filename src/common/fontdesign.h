@@ -32,6 +32,10 @@ constexpr FontDesign times1425Bold{.face = timesNewRoman, .points = 14.25, .bold
 constexpr FontDesign times18Bold{.face = timesNewRoman, .points = 18, .bold = true};
 constexpr FontDesign times24Bold{.face = timesNewRoman, .points = 24, .bold = true};
 constexpr FontDesign fixedsys9{.face = fixedsys, .points = 9};
+// The figures' title bars, which the style draws at a fixed height: the face
+// and size Qt gives them where no desktop names one, so that a desktop's
+// larger face is not cut by the bar.
+constexpr FontDesign titleBarFont{.face = "Sans Serif", .points = 9};
 
 // The fixed-pitch face is sized so that one character cell is exactly this wide,
 // which lets text padded with blanks stand under headings placed in twips.

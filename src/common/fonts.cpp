@@ -10,10 +10,6 @@ namespace Fonts {
 
 void registerSubstitutes()
 {
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
     // Liberation Serif and Sans share the metrics of Times New Roman and Arial.
     QFont::insertSubstitutions(timesNewRoman, {"Liberation Serif", "DejaVu Serif"});
     QFont::insertSubstitutions(arial, {"Liberation Sans", "DejaVu Sans"});
@@ -44,7 +40,6 @@ static QFont fixedPitchFont(const FontDesign &design)
 
 QFont toQFont(const FontDesign &design)
 {
-    Fonts::registerSubstitutes();
     if (std::strcmp(design.face, Fonts::fixedsys) == 0)
         return fixedPitchFont(design);
     QFont font(design.face);

@@ -6,8 +6,9 @@
 #include <QString>
 
 namespace Fonts {
-// Registers the substitutes of the designed faces once, so a machine that has
-// the originals uses them.
+// Registers the substitutes of the designed faces, so that a machine that
+// has the originals uses them and one without them the faces of the same
+// metrics. Called once, by setUpApplication().
 void registerSubstitutes();
 }
 

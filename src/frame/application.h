@@ -4,15 +4,13 @@
 
 #include <QApplication>
 
-// The application under its own name, which also names its data folders. The
-// windows catch their failures where they call the model; any failure that
-// reaches the event loop all the same is reported here, as a last backstop,
-// by the same one function.
+// The program's application. The windows catch their failures where they
+// call the model; any failure that reaches the event loop all the same is
+// reported here, as a last backstop, by the same one function. What the
+// application is called and how it looks is set by setUpApplication().
 class OrbalisApplication : public QApplication
 {
 public:
-    static constexpr int failureExitStatus = ::failureExitStatus;
-
-    OrbalisApplication(int &argc, char **argv);
+    using QApplication::QApplication;
     bool notify(QObject *receiver, QEvent *event) override;
 };

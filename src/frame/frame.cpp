@@ -1,7 +1,6 @@
 #include "frame/frame.h"
 
 #include "atoms/fconfig.h"
-#include "common/accessibility.h"
 #include "common/controls.h"
 #include "common/failurereport.h"
 #include "frame/aboutbox.h"
@@ -114,7 +113,6 @@ Main::Main(TimeSource now, QWidget *parent)
       m_statusStrip(nullptr), m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("Main"));
-    installDecorationFreeInterfaces();
     setWindowTitle(QStringLiteral("Orbalis - manager"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/orbalis.png")));
     setGeometry(FrameDesign::restoredPlace.toPixels());
@@ -210,6 +208,8 @@ QMdiSubWindow *Main::openFigure(QPointer<QMdiSubWindow> &slot,
                                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         const QSize outer = figure->outerSizeInTwips();
         holder->setFixedSize(twipsToPixels(outer.width(), outer.height()));
+        // Its own face, so that the desktop's does not outgrow the title bar.
+        holder->setFont(toQFont(Fonts::titleBarFont));
         keepOnlyMoveAndClose(holder);
         m_childArea->addSubWindow(holder);
         // The area has placed it in its whole rectangle, where its scroll

@@ -1,11 +1,8 @@
 #include "common/failurereport.h"
-#include "common/fonts.h"
 #include "frame/application.h"
 #include "frame/displayguard.h"
 #include "frame/frame.h"
-
-#include <QStyle>
-#include <QStyleFactory>
+#include "frame/setup.h"
 
 int main(int argc, char **argv)
 {
@@ -13,13 +10,7 @@ int main(int argc, char **argv)
     DisplayGuard display;
     OrbalisApplication application(argc, argv);
     display.connected();
-    QApplication::setApplicationVersion(QStringLiteral(PROJECT_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Orbalis"));
-    // The layouts are drawn for one look, in greys a dark desktop theme would
-    // otherwise turn over: Fusion with its own palette gives it everywhere.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
-    Fonts::registerSubstitutes();
+    setUpApplication();
     Main frame;
     frame.showMaximized();
     return application.exec();

@@ -3,7 +3,6 @@
 #include "common/controls.h"
 #include "common/failurereport.h"
 #include "elements/elementtexts.h"
-#include "table/accessibletile.h"
 #include "table/elementtile.h"
 #include "table/massadder.h"
 #include "table/tabledesign.h"
@@ -32,7 +31,6 @@ ftable::ftable(QWidget *parent)
     : FigureWindow(TableDesign::window, parent), m_frame(addGroup(this, TableDesign::frame1))
 {
     setObjectName(QStringLiteral("ftable"));
-    installAccessibleTiles();
 
     createInfoPanel();
     createLabels();

@@ -24,7 +24,6 @@ public:
     explicit ftable(QWidget *parent = nullptr);
 
     ElementTile *tileOf(const ElementRecord &record) const;
-    // The element the info panel shows, or nullptr before the first selection.
 
     // Loads the faces the figure shows, so that opening it the first time
     // costs little more than opening it again.
@@ -70,6 +69,7 @@ private:
     QPushButton *m_addMasses = nullptr;
     QPushButton *m_clear = nullptr;
     QPushButton *m_close = nullptr;
+    // The element the info panel shows, or nullptr before the first selection.
     const ElementRecord *m_selected = nullptr;
     QAction *m_copyElement = nullptr;
     QAction *m_copySum = nullptr;

@@ -1,11 +1,13 @@
 #include "table/massadder.h"
 
+#include "table/tabledesign.h"
+
 QString sumAfterAdding(const QString &massShown, const QString &sumShown,
                        const NumberSeparators &user)
 {
     // The catalogue writes its masses with a decimal comma whatever the user's
     // settings; the sum box is the user's and follows them.
-    const double addend = massShown == QLatin1String(unselectedMassText)
+    const double addend = massShown == QLatin1String(TableDesign::mass.text)
         ? 0.0
         : toNumber(massShown, NumberSeparators::catalogue());
     const double previous = sumShown.isEmpty() ? 0.0 : toNumber(sumShown, user);

@@ -3,7 +3,6 @@
 #include "common/design.h"
 #include "elements/catalogue.h"
 #include "elements/elementtexts.h"
-#include "table/massadder.h"
 
 #include <array>
 #include <span>
@@ -81,7 +80,7 @@ inline constexpr LabelDesign symbol{.name = "symbol",
                                     .background = Colours::panelGrey,
                                     .accessibleDescription = "Symbol"};
 inline constexpr LabelDesign mass =
-    panelText("mass", unselectedMassText, {4830, 1575, 1275, 330}, Fonts::times975Bold, centred);
+    panelText("mass", "Atomic mass", {4830, 1575, 1275, 330}, Fonts::times975Bold, centred);
 inline constexpr LabelDesign namn =
     panelText("namn", "Name", {3360, 630, 1275, 225}, Fonts::times975BoldItalic, rightAligned);
 inline constexpr LabelDesign state = panelText("state", "State at STP", {3360, 945, 1275, 225},

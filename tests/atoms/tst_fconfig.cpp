@@ -5,6 +5,7 @@
 #include "table/elementtile.h"
 #include "table/ftable.h"
 #include "workingfolder.h"
+#include "testmain.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -17,7 +18,6 @@
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStringListModel>
-#include <QStyleFactory>
 #include <QtTest>
 #include <optional>
 
@@ -25,7 +25,6 @@ class tst_fconfig : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void init();
     void window();
     void headings_data();
@@ -78,12 +77,6 @@ QRect inFrame(const fconfig &window, const char *name)
     return widget ? widget->geometry() : QRect();
 }
 
-}
-
-void tst_fconfig::initTestCase()
-{
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
 }
 
 void tst_fconfig::init()
@@ -265,6 +258,9 @@ QList<int> tst_fconfig::inkAtFarEnd(const QByteArray &contents, int listRow)
     if (!QTest::qWaitForWindowExposed(&window))
         return {};
     QListView *list = window.list();
+    // The text alone, without the current row's focus frame around it.
+    list->clearSelection();
+    list->setCurrentIndex(QModelIndex());
     list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
     const QImage image = list->viewport()->grab().toImage();
     const QRect row = list->visualRect(list->model()->index(listRow, 0));
@@ -458,5 +454,5 @@ void tst_fconfig::ctrlCCopiesTheLineBesideFigure1()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("cd"));
 }
 
-QTEST_MAIN(tst_fconfig)
+ORBALIS_TEST_MAIN(tst_fconfig)
 #include "tst_fconfig.moc"

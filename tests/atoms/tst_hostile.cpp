@@ -21,7 +21,7 @@
 
 // Data files no one should write: each gives its lines or its named failure,
 // and none crashes or hangs the reader.
-class tst_Hostile : public QObject
+class tst_hostile : public QObject
 {
     Q_OBJECT
 private slots:
@@ -134,13 +134,13 @@ QByteArray randomBytes(quint32 seed, qsizetype size)
 
 }
 
-void tst_Hostile::init()
+void tst_hostile::init()
 {
     m_work.emplace();
     QVERIFY(m_work->isValid());
 }
 
-void tst_Hostile::hostileFile_data()
+void tst_hostile::hostileFile_data()
 {
     // "file" writes the contents as econf.db; the other kinds make a name
     // that is no ordinary file, or one too large, and take no contents.
@@ -272,7 +272,7 @@ void tst_Hostile::hostileFile_data()
                                   << qsizetype(-1) << "any";
 }
 
-void tst_Hostile::hostileFile()
+void tst_hostile::hostileFile()
 {
     QFETCH(QString, kind);
     QFETCH(QByteArray, contents);
@@ -331,7 +331,7 @@ void tst_Hostile::hostileFile()
     }
 }
 
-void tst_Hostile::randomBytesReadAlikeInAnyBlocks()
+void tst_hostile::randomBytesReadAlikeInAnyBlocks()
 {
     for (quint32 seed = 2; seed < 10; ++seed) {
         const QByteArray bytes = randomBytes(seed, 64 << 10);
@@ -342,7 +342,7 @@ void tst_Hostile::randomBytesReadAlikeInAnyBlocks()
     }
 }
 
-void tst_Hostile::unreadableFile()
+void tst_hostile::unreadableFile()
 {
     QVERIFY(m_work->writeDataFile("a,b\r\n"));
     QVERIFY(QFile::setPermissions(QStringLiteral("econf.db"), QFileDevice::WriteOwner));
@@ -355,7 +355,7 @@ void tst_Hostile::unreadableFile()
     QVERIFY(readWorkingFolderFile().failure.startsWith(QStringLiteral("Permission denied: econf.db")));
 }
 
-void tst_Hostile::tooManyOpenFiles()
+void tst_hostile::tooManyOpenFiles()
 {
     QVERIFY(m_work->writeDataFile("a,b\r\n"));
     // The lowest free descriptor becomes the limit, so the next open fails.
@@ -390,7 +390,7 @@ void tst_Hostile::tooManyOpenFiles()
 
 // Beyond what the list can hold, the reader stops with a failure of its own
 // and keeps what it held; here the list is given a small capacity.
-void tst_Hostile::tooManyLines()
+void tst_hostile::tooManyLines()
 {
     QVERIFY(m_work->writeDataFile(QByteArray("a,b\r\n").repeated(4)));
     ListLines lines(3);
@@ -405,7 +405,7 @@ void tst_Hostile::tooManyLines()
     QCOMPARE(lines.count(), 3);
 }
 
-void tst_Hostile::fileVanishesBetweenOpenings()
+void tst_hostile::fileVanishesBetweenOpenings()
 {
     QVERIFY(m_work->writeDataFile("a,b\r\n"));
     QCOMPARE(readWorkingFolderFile().lines, QStringList{"ab"});
@@ -416,5 +416,5 @@ void tst_Hostile::fileVanishesBetweenOpenings()
              qPrintable(second.failure));
 }
 
-QTEST_GUILESS_MAIN(tst_Hostile)
+QTEST_GUILESS_MAIN(tst_hostile)
 #include "tst_hostile.moc"

@@ -15,7 +15,7 @@
 #include <cmath>
 #include <optional>
 
-class tst_Reader : public QObject
+class tst_reader : public QObject
 {
     Q_OBJECT
 private slots:
@@ -106,13 +106,13 @@ QString randomSecond(QRandomGenerator &random, const NumberSeparators &separator
 
 }
 
-void tst_Reader::init()
+void tst_reader::init()
 {
     m_work.emplace();
     QVERIFY(m_work->isValid());
 }
 
-void tst_Reader::readsDataFile_data()
+void tst_reader::readsDataFile_data()
 {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("locale");
@@ -159,7 +159,7 @@ void tst_Reader::readsDataFile_data()
     row("directory", {}, "Is a folder: econf.db");
 }
 
-void tst_Reader::readsDataFile()
+void tst_reader::readsDataFile()
 {
     QFETCH(QString, fixture);
     QFETCH(QString, locale);
@@ -182,7 +182,7 @@ void tst_Reader::readsDataFile()
         QVERIFY2(outcome.failure.startsWith(failure), qPrintable(outcome.failure));
 }
 
-void tst_Reader::blockBoundariesChangeNothing_data()
+void tst_reader::blockBoundariesChangeNothing_data()
 {
     QTest::addColumn<QString>("fixture");
     const QStringList names = QDir(fixtures).entryList(QDir::Files);
@@ -190,7 +190,7 @@ void tst_Reader::blockBoundariesChangeNothing_data()
         QTest::newRow(qPrintable(name)) << name;
 }
 
-void tst_Reader::blockBoundariesChangeNothing()
+void tst_reader::blockBoundariesChangeNothing()
 {
     // Whatever the block size, a field, a CR LF or a multi-byte character cut
     // in two reads as if it came in one piece.
@@ -208,7 +208,7 @@ void tst_Reader::blockBoundariesChangeNothing()
     }
 }
 
-void tst_Reader::fileNameIsTheOneGiven()
+void tst_reader::fileNameIsTheOneGiven()
 {
     const QString path = fixtures + QStringLiteral("three-fields.db");
     const ReadOutcome outcome = outcomeOf([&](ListLines &lines) {
@@ -219,7 +219,7 @@ void tst_Reader::fileNameIsTheOneGiven()
              qPrintable(outcome.failure));
 }
 
-void tst_Reader::encodingOfTheWholeFile_data()
+void tst_reader::encodingOfTheWholeFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("utf8");
@@ -239,7 +239,7 @@ void tst_Reader::encodingOfTheWholeFile_data()
     QTest::newRow("byte FF") << QByteArray("\xff") << false;
 }
 
-void tst_Reader::encodingOfTheWholeFile()
+void tst_reader::encodingOfTheWholeFile()
 {
     // The same answer from the reader, a byte at a time, and as Qt's own
     // decoder sees it: the reader's line is the bytes read as UTF-8 or as
@@ -258,7 +258,7 @@ void tst_Reader::encodingOfTheWholeFile()
     QCOMPARE(!decoder.hasError(), utf8);
 }
 
-void tst_Reader::numberPairsAreWrittenAsTheirSums_data()
+void tst_reader::numberPairsAreWrittenAsTheirSums_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<bool>("windows1252");
@@ -270,7 +270,7 @@ void tst_Reader::numberPairsAreWrittenAsTheirSums_data()
 
 // Whatever shortcut the reader takes with a sum, each line is the number text
 // of the two numbers as read, added as doubles, as toNumberText writes it.
-void tst_Reader::numberPairsAreWrittenAsTheirSums()
+void tst_reader::numberPairsAreWrittenAsTheirSums()
 {
     QFETCH(QString, locale);
     QFETCH(bool, windows1252);
@@ -314,7 +314,7 @@ void tst_Reader::numberPairsAreWrittenAsTheirSums()
     }
 }
 
-void tst_Reader::linesKeepTheirText_data()
+void tst_reader::linesKeepTheirText_data()
 {
     QTest::addColumn<bool>("windows1252");
     QTest::newRow("UTF-8") << false;
@@ -323,7 +323,7 @@ void tst_Reader::linesKeepTheirText_data()
 
 // Lines short and long, of ASCII, of Latin-1 and beyond, in any order, read
 // back as they were written: the list keeps every line's own text and length.
-void tst_Reader::linesKeepTheirText()
+void tst_reader::linesKeepTheirText()
 {
     QFETCH(bool, windows1252);
     const QStringList latin{QStringLiteral("\u00c5"), QStringLiteral("\u00e9"), QStringLiteral("\u00a0")};
@@ -373,7 +373,7 @@ void tst_Reader::linesKeepTheirText()
 
 // The list's own search for lines that start with a text, a view's keyboard
 // search, finds the rows that Qt's search through every line's text finds.
-void tst_Reader::searchFindsWhatTheModelWould()
+void tst_reader::searchFindsWhatTheModelWould()
 {
     QByteArray file;
     const QStringList starts{QStringLiteral("ab"), QStringLiteral("Ab"), QStringLiteral("\u00c5ngstr"),
@@ -407,7 +407,7 @@ void tst_Reader::searchFindsWhatTheModelWould()
     }
 }
 
-void tst_Reader::installedDataFolders_data()
+void tst_reader::installedDataFolders_data()
 {
     QTest::addColumn<QByteArray>("dataHome");
     QTest::addColumn<QByteArray>("dataDirs");
@@ -431,7 +431,7 @@ void tst_Reader::installedDataFolders_data()
 
 // The folders are the program's own, whatever the application calls itself
 // (here the test's name).
-void tst_Reader::installedDataFolders()
+void tst_reader::installedDataFolders()
 {
     QFETCH(QByteArray, dataHome);
     QFETCH(QByteArray, dataDirs);
@@ -452,5 +452,5 @@ void tst_Reader::installedDataFolders()
     QCOMPARE(found, folders);
 }
 
-QTEST_GUILESS_MAIN(tst_Reader)
+QTEST_GUILESS_MAIN(tst_reader)
 #include "tst_reader.moc"

@@ -1,5 +1,7 @@
+#include "common/failurereport.h"
 #include "frame/application.h"
 #include "frame/frame.h"
+#include "frame/setup.h"
 #include "childprocess.h"
 #include "messageboxes.h"
 #include "workingfolder.h"
@@ -69,6 +71,7 @@ static int runChild(int argc, char **argv)
     if (!descend(qEnvironmentVariableIntValue(descendVariable)))
         return 3;
     OrbalisApplication application(argc, argv);
+    setUpApplication();
     Main frame;
     frame.show();
     printAndDismissMessageBoxes(application);
@@ -88,7 +91,7 @@ static int runChild(int argc, char **argv)
     return application.exec();
 }
 
-class tst_ReadFailure : public QObject
+class tst_readfailure : public QObject
 {
     Q_OBJECT
 private slots:
@@ -96,7 +99,7 @@ private slots:
     void failureIsNamedAndEndsTheProgram();
 };
 
-void tst_ReadFailure::failureIsNamedAndEndsTheProgram_data()
+void tst_readfailure::failureIsNamedAndEndsTheProgram_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("contents");
@@ -106,7 +109,7 @@ void tst_ReadFailure::failureIsNamedAndEndsTheProgram_data()
     // Anything more: what stands in the user's data folder, the environment,
     // the working folder, the memory.
     QTest::addColumn<QString>("setup");
-    const int failed = OrbalisApplication::failureExitStatus;
+    const int failed = failureExitStatus;
     const QByteArray none;
     const QByteArray installed("\"installed\",\"\"\r\n");
     QTest::newRow("missing everywhere")
@@ -157,7 +160,7 @@ void tst_ReadFailure::failureIsNamedAndEndsTheProgram_data()
         << failed << "out of memory";
 }
 
-void tst_ReadFailure::failureIsNamedAndEndsTheProgram()
+void tst_readfailure::failureIsNamedAndEndsTheProgram()
 {
     QFETCH(QString, kind);
     QFETCH(QByteArray, contents);
@@ -224,7 +227,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsSet(childVariable))
         return runChild(argc, argv);
     QCoreApplication application(argc, argv);
-    tst_ReadFailure test;
+    tst_readfailure test;
     return QTest::qExec(&test, argc, argv);
 }
 

@@ -2,6 +2,7 @@
 #include "table/ftable.h"
 #include "trends/fconnect.h"
 #include "workingfolder.h"
+#include "testmain.h"
 
 #include <QAccessible>
 #include <QtTest>
@@ -152,5 +153,5 @@ void tst_accessiblenames::noObjectTakesAnOuterCaption()
     walk(QAccessible::queryAccessibleInterface(this->figure(figure)), {});
 }
 
-QTEST_MAIN(tst_accessiblenames)
+ORBALIS_TEST_MAIN(tst_accessiblenames)
 #include "tst_accessiblenames.moc"

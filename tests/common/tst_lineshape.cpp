@@ -1,4 +1,5 @@
 #include "common/controls.h"
+#include "testmain.h"
 
 #include <QtTest>
 
@@ -42,5 +43,5 @@ void tst_lineshape::geometryCoversTheSegments()
     QCOMPARE(line->geometry().isEmpty(), segments.empty());
 }
 
-QTEST_MAIN(tst_lineshape)
+ORBALIS_TEST_MAIN(tst_lineshape)
 #include "tst_lineshape.moc"

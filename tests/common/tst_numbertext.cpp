@@ -8,7 +8,7 @@
 using MaybeNumber = std::optional<double>;
 Q_DECLARE_METATYPE(MaybeNumber)
 
-class tst_NumberText : public QObject
+class tst_numbertext : public QObject
 {
     Q_OBJECT
 private slots:
@@ -24,7 +24,7 @@ private slots:
     void separatorsOfQLocaleFollowTheDefault();
 };
 
-void tst_NumberText::localeSeparators_data()
+void tst_numbertext::localeSeparators_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("decimal");
@@ -34,7 +34,7 @@ void tst_NumberText::localeSeparators_data()
     QTest::newRow("de_DE") << "de_DE" << "," << ".";
 }
 
-void tst_NumberText::localeSeparators()
+void tst_numbertext::localeSeparators()
 {
     QFETCH(QString, locale);
     QFETCH(QString, decimal);
@@ -44,7 +44,7 @@ void tst_NumberText::localeSeparators()
     QCOMPARE(separators.group, group);
 }
 
-void tst_NumberText::readNumber_data()
+void tst_numbertext::readNumber_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
@@ -121,7 +121,7 @@ void tst_NumberText::readNumber_data()
     row("en_US", "0." + QString(400, '0') + "1", 0.0);
 }
 
-void tst_NumberText::readNumber()
+void tst_numbertext::readNumber()
 {
     QFETCH(QString, locale);
     QFETCH(QString, text);
@@ -129,7 +129,7 @@ void tst_NumberText::readNumber()
     QCOMPARE(::readNumber(text, NumberSeparators::of(QLocale(locale))), expected);
 }
 
-void tst_NumberText::toNumberFailsWithTypeMismatch()
+void tst_numbertext::toNumberFailsWithTypeMismatch()
 {
     const NumberSeparators swedish = NumberSeparators::of(QLocale(QStringLiteral("sv_SE")));
     QCOMPARE(toNumber(QStringLiteral("15,9994"), swedish), 15.9994);
@@ -142,7 +142,7 @@ void tst_NumberText::toNumberFailsWithTypeMismatch()
     }
 }
 
-void tst_NumberText::toNumberText_data()
+void tst_numbertext::toNumberText_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<double>("value");
@@ -186,7 +186,7 @@ void tst_NumberText::toNumberText_data()
     row("de_DE", -0.001, "-0,001");
 }
 
-void tst_NumberText::toNumberText()
+void tst_numbertext::toNumberText()
 {
     QFETCH(QString, locale);
     QFETCH(double, value);
@@ -194,7 +194,7 @@ void tst_NumberText::toNumberText()
     QCOMPARE(::toNumberText(value, NumberSeparators::of(QLocale(locale))), expected);
 }
 
-void tst_NumberText::toNumberTextUnusualValues()
+void tst_numbertext::toNumberTextUnusualValues()
 {
     const NumberSeparators separators = NumberSeparators::catalogue();
     QCOMPARE(::toNumberText(std::nan(""), separators), QStringLiteral("NaN"));
@@ -203,7 +203,7 @@ void tst_NumberText::toNumberTextUnusualValues()
     QVERIFY(!::readNumber(QStringLiteral("Infinity"), separators));
 }
 
-void tst_NumberText::roundTripKeeps15Digits()
+void tst_numbertext::roundTripKeeps15Digits()
 {
     // Text written in one locale reads back to the same 15-digit value, whole
     // sums carry no separator, and the catalogue's form is the Swedish one.
@@ -226,7 +226,7 @@ void tst_NumberText::roundTripKeeps15Digits()
 }
 
 // What a window hands in, NumberSeparators::of(QLocale()), follows the default locale.
-void tst_NumberText::separatorsOfQLocaleFollowTheDefault()
+void tst_numbertext::separatorsOfQLocaleFollowTheDefault()
 {
     const QLocale before;
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
@@ -236,5 +236,5 @@ void tst_NumberText::separatorsOfQLocaleFollowTheDefault()
     QCOMPARE(text, QStringLiteral("1001,5"));
 }
 
-QTEST_GUILESS_MAIN(tst_NumberText)
+QTEST_GUILESS_MAIN(tst_numbertext)
 #include "tst_numbertext.moc"

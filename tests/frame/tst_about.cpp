@@ -2,6 +2,7 @@
 #include "frame/aboutbox.h"
 #include "frame/abouttext.h"
 #include "frame/frame.h"
+#include "testmain.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -100,7 +101,7 @@ std::unique_ptr<QTimer> whenBoxShows(BoxSeen &seen, std::function<void(QMessageB
 
 }
 
-class AboutTest : public QObject
+class tst_about : public QObject
 {
     Q_OBJECT
 
@@ -258,5 +259,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(AboutTest)
+ORBALIS_TEST_MAIN(tst_about)
 #include "tst_about.moc"

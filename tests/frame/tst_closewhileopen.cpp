@@ -1,4 +1,5 @@
 #include "frame/frame.h"
+#include "testmain.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -127,5 +128,5 @@ void tst_closewhileopen::shiftF10OpensTheMenuAtTheFocus()
     QVERIFY(table->findChildren<QMenu *>().isEmpty());
 }
 
-QTEST_MAIN(tst_closewhileopen)
+ORBALIS_TEST_MAIN(tst_closewhileopen)
 #include "tst_closewhileopen.moc"

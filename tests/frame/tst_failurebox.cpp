@@ -1,6 +1,7 @@
 #include "common/failurereport.h"
 #include "frame/application.h"
 #include "frame/frame.h"
+#include "frame/setup.h"
 #include "childprocess.h"
 
 #include <QAction>
@@ -120,6 +121,7 @@ int runChild(int argc, char **argv)
     prepareFailureReport();
     Watchdog watchdog;
     OrbalisApplication application(argc, argv);
+    setUpApplication();
     LinkCatcher links;
     for (const char *scheme : {"file", "http", "https"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &links, "open");

@@ -1,7 +1,9 @@
 #include "common/failure.h"
+#include "common/failurereport.h"
 #include "common/owntitlebar.h"
 #include "frame/application.h"
 #include "frame/frame.h"
+#include "frame/setup.h"
 #include "childprocess.h"
 #include "messageboxes.h"
 #include "workingfolder.h"
@@ -24,6 +26,7 @@ static const char *roleVariable = "ORBALIS_TEST_CHILD";
 static int runWindowChild(const QByteArray &role, int argc, char **argv)
 {
     QApplication application(argc, argv);
+    setUpApplication();
     const WorkingFolder emptyFolder;
     Main frame;
     frame.show();
@@ -46,6 +49,7 @@ static int runWindowChild(const QByteArray &role, int argc, char **argv)
 static int runExitUnderBoxChild(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    setUpApplication();
     const WorkingFolder emptyFolder;
     Main frame;
     frame.show();
@@ -75,6 +79,7 @@ static int runExitUnderBoxChild(int argc, char **argv)
 static int runCloseBoxChild(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    setUpApplication();
     const WorkingFolder emptyFolder;
     Main frame;
     frame.show();
@@ -118,6 +123,7 @@ static int runChild(const QByteArray &role, int argc, char **argv)
     if (role.startsWith("window-"))
         return runWindowChild(role, argc, argv);
     OrbalisApplication application(argc, argv);
+    setUpApplication();
     Main frame;
     frame.show();
     printAndDismissMessageBoxes(application);
@@ -134,7 +140,7 @@ static int runChild(const QByteArray &role, int argc, char **argv)
     return application.exec();
 }
 
-class FailurePathTest : public QObject
+class tst_failurepath : public QObject
 {
     Q_OBJECT
 
@@ -161,7 +167,7 @@ private slots:
         const Outcome outcome = runAsChild("failure");
         QVERIFY2(outcome.output.contains("box: Type mismatch in econf.db"), qPrintable(outcome.output));
         QVERIFY2(outcome.output.contains("\"abc\" is not a number"), qPrintable(outcome.output));
-        QCOMPARE(outcome.exitCode, OrbalisApplication::failureExitStatus);
+        QCOMPARE(outcome.exitCode, failureExitStatus);
     }
 
     void windowsCatchTheirFailures_data()
@@ -221,7 +227,7 @@ int main(int argc, char **argv)
     if (!role.isEmpty())
         return runChild(role, argc, argv);
     QApplication application(argc, argv);
-    FailurePathTest test;
+    tst_failurepath test;
     return QTest::qExec(&test, argc, argv);
 }
 

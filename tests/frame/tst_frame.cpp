@@ -2,6 +2,7 @@
 #include "common/twips.h"
 #include "frame/clocktext.h"
 #include "frame/frame.h"
+#include "testmain.h"
 
 #include <QAction>
 #include <QFontMetrics>
@@ -14,7 +15,7 @@
 #include <algorithm>
 #include <utility>
 
-class FrameTest : public QObject
+class tst_frame : public QObject
 {
     Q_OBJECT
 
@@ -283,5 +284,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FrameTest)
+ORBALIS_TEST_MAIN(tst_frame)
 #include "tst_frame.moc"

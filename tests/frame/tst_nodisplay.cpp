@@ -5,7 +5,7 @@
 
 // The program itself, started where it cannot reach a display: one line that
 // names the problem, status 1, and no abort (so no core file).
-class tst_NoDisplay : public QObject
+class tst_nodisplay : public QObject
 {
     Q_OBJECT
 private slots:
@@ -35,7 +35,7 @@ ChildRun runWithoutDisplay(const QString &workingFolder, const QString &platform
 
 }
 
-void tst_NoDisplay::endsWithOneLine_data()
+void tst_nodisplay::endsWithOneLine_data()
 {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("display");
@@ -51,7 +51,7 @@ void tst_NoDisplay::endsWithOneLine_data()
         << "xcb" << "no display here" << "orbalis: cannot connect to the display \"no display here\"";
 }
 
-void tst_NoDisplay::endsWithOneLine()
+void tst_nodisplay::endsWithOneLine()
 {
     QFETCH(QString, platform);
     QFETCH(QString, display);
@@ -66,7 +66,7 @@ void tst_NoDisplay::endsWithOneLine()
     QCOMPARE(QDir(work.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
-void tst_NoDisplay::anotherPlatformAddsQtsReason_data()
+void tst_nodisplay::anotherPlatformAddsQtsReason_data()
 {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("line");
@@ -80,7 +80,7 @@ void tst_NoDisplay::anotherPlatformAddsQtsReason_data()
 
 // The program cannot say why a platform other than X11 or Wayland did not
 // start: Qt's own reason follows its line, on one line, escaped.
-void tst_NoDisplay::anotherPlatformAddsQtsReason()
+void tst_nodisplay::anotherPlatformAddsQtsReason()
 {
     QFETCH(QString, platform);
     QFETCH(QString, line);
@@ -100,5 +100,5 @@ void tst_NoDisplay::anotherPlatformAddsQtsReason()
     QCOMPARE(run.output, QByteArray());
 }
 
-QTEST_GUILESS_MAIN(tst_NoDisplay)
+QTEST_GUILESS_MAIN(tst_nodisplay)
 #include "tst_nodisplay.moc"

@@ -1,4 +1,5 @@
 #include "frame/frame.h"
+#include "testmain.h"
 
 #include <QAction>
 #include <QLibraryInfo>
@@ -72,5 +73,5 @@ void tst_windowmenu::onlyMoveAndClose()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(tst_windowmenu)
+ORBALIS_TEST_MAIN(tst_windowmenu)
 #include "tst_windowmenu.moc"

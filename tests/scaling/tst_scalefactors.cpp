@@ -2,6 +2,7 @@
 #include "common/controls.h"
 #include "common/twips.h"
 #include "frame/frame.h"
+#include "frame/setup.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
 #include "trends/fconnect.h"
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionSlider>
 #include <QTemporaryDir>
@@ -133,7 +133,7 @@ QString inkOutside(const QFont &font, QSize room, int flags, const QString &text
 }
 
 // The checks at one scale factor, in the child process.
-class ScaledWindows : public QObject
+class tst_scaledwindows : public QObject
 {
     Q_OBJECT
 
@@ -209,24 +209,22 @@ private:
     Main *m_frame = nullptr;
 };
 
-void ScaledWindows::initTestCase()
+void tst_scaledwindows::initTestCase()
 {
     const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
     QCOMPARE(scale(), factor);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setPalette(QApplication::style()->standardPalette());
     // Figure 2 reads the shipped data file from the working folder.
     m_work.emplace();
     QVERIFY(m_work->isValid());
     QVERIFY(m_work->copyShippedDataFile());
 }
 
-void ScaledWindows::cleanupTestCase()
+void tst_scaledwindows::cleanupTestCase()
 {
     m_work.reset();
 }
 
-void ScaledWindows::init()
+void tst_scaledwindows::init()
 {
     const QDateTime fixed(QDate(2026, 12, 28), QTime(12, 58, 58));
     m_frame = new Main([fixed] { return fixed; });
@@ -234,13 +232,13 @@ void ScaledWindows::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_frame));
 }
 
-void ScaledWindows::cleanup()
+void tst_scaledwindows::cleanup()
 {
     delete m_frame;
     m_frame = nullptr;
 }
 
-QWidget *ScaledWindows::openFigure(const QString &name, int shift)
+QWidget *tst_scaledwindows::openFigure(const QString &name, int shift)
 {
     QMdiSubWindow *holder = nullptr;
     if (name == QLatin1String("ftable")) {
@@ -262,7 +260,7 @@ QWidget *ScaledWindows::openFigure(const QString &name, int shift)
     return holder->widget();
 }
 
-void ScaledWindows::shape1Outline_data()
+void tst_scaledwindows::shape1Outline_data()
 {
     QTest::addColumn<QString>("figure");
     QTest::addColumn<int>("visibleHeightTwips");
@@ -277,7 +275,7 @@ void ScaledWindows::shape1Outline_data()
 
 // The outline is the outermost device pixels of the rectangle, on every side,
 // as wide as one logical pixel rounds to; the fill begins right inside it.
-void ScaledWindows::shape1Outline()
+void tst_scaledwindows::shape1Outline()
 {
     QFETCH(QString, figure);
     QFETCH(int, visibleHeightTwips);
@@ -332,7 +330,7 @@ void ScaledWindows::shape1Outline()
     }
 }
 
-void ScaledWindows::tileRow_data()
+void tst_scaledwindows::tileRow_data()
 {
     QTest::addColumn<QStringList>("symbols");
     QTest::addColumn<int>("shift");
@@ -352,7 +350,7 @@ void ScaledWindows::tileRow_data()
 // tile's; astatine, narrower, keeps a gap before radon; the separator stands
 // on hafnium's left edge at its own width. Above and below each tile its top
 // and bottom edges are one line of the same width.
-void ScaledWindows::tileRow()
+void tst_scaledwindows::tileRow()
 {
     QFETCH(QStringList, symbols);
     QFETCH(int, shift);
@@ -433,7 +431,7 @@ void ScaledWindows::tileRow()
     }
 }
 
-void ScaledWindows::checkVerticalLine(const QImage &image, int column, int logicalWidth, int fromY,
+void tst_scaledwindows::checkVerticalLine(const QImage &image, int column, int logicalWidth, int fromY,
                                       int toY, const QString &what)
 {
     // Its width, a third and two thirds of the way down.
@@ -456,7 +454,7 @@ void ScaledWindows::checkVerticalLine(const QImage &image, int column, int logic
                  qPrintable(QStringLiteral("%1 broken at row %2").arg(what).arg(row)));
 }
 
-void ScaledWindows::checkHorizontalLine(const QImage &image, int row, int logicalWidth, int fromX,
+void tst_scaledwindows::checkHorizontalLine(const QImage &image, int row, int logicalWidth, int fromX,
                                         int toX, const QString &what)
 {
     const int start = deviceY(row - (logicalWidth - 1) / 2);
@@ -478,7 +476,7 @@ void ScaledWindows::checkHorizontalLine(const QImage &image, int row, int logica
                  qPrintable(QStringLiteral("%1 broken at column %2").arg(what).arg(column)));
 }
 
-void ScaledWindows::figure2Rules_data()
+void tst_scaledwindows::figure2Rules_data()
 {
     QTest::addColumn<int>("shift");
     for (int shift : shifts)
@@ -487,7 +485,7 @@ void ScaledWindows::figure2Rules_data()
 
 // The five rules between the headings, from the rectangle's top edge down to
 // the list, one logical pixel wide.
-void ScaledWindows::figure2Rules()
+void tst_scaledwindows::figure2Rules()
 {
     QFETCH(int, shift);
     QWidget *window = openFigure(QStringLiteral("fconfig"), shift);
@@ -504,7 +502,7 @@ void ScaledWindows::figure2Rules()
     }
 }
 
-void ScaledWindows::figure3Arrows_data()
+void tst_scaledwindows::figure3Arrows_data()
 {
     QTest::addColumn<int>("shift");
     for (int shift : shifts)
@@ -513,7 +511,7 @@ void ScaledWindows::figure3Arrows_data()
 
 // Each arrow's shaft two logical pixels wide and unbroken up to its point, and
 // both strokes of its head there, each as thick as the shaft.
-void ScaledWindows::figure3Arrows()
+void tst_scaledwindows::figure3Arrows()
 {
     QFETCH(int, shift);
     QWidget *window = openFigure(QStringLiteral("fconnect"), shift);
@@ -548,7 +546,7 @@ void ScaledWindows::figure3Arrows()
 
 // A slanted stroke two logical pixels wide: inked along its length, and
 // across a row of pixels about as thick as such a line seen slantwise.
-void ScaledWindows::checkSlantedStroke(const QImage &image, QPoint tip, QPoint end,
+void tst_scaledwindows::checkSlantedStroke(const QImage &image, QPoint tip, QPoint end,
                                        const QString &what)
 {
     const int thick = across(2);
@@ -574,7 +572,7 @@ void ScaledWindows::checkSlantedStroke(const QImage &image, QPoint tip, QPoint e
     }
 }
 
-void ScaledWindows::separators_data()
+void tst_scaledwindows::separators_data()
 {
     QTest::addColumn<QString>("figure");
     QTest::addColumn<int>("shift");
@@ -585,7 +583,7 @@ void ScaledWindows::separators_data()
 
 // Figure 1's separator, three logical pixels wide, and the status strip's
 // one-pixel line before the date.
-void ScaledWindows::separators()
+void tst_scaledwindows::separators()
 {
     QFETCH(QString, figure);
     QFETCH(int, shift);
@@ -612,7 +610,7 @@ void ScaledWindows::separators()
 
 // The table picture on the device exactly as the pixmap holds it, made from
 // the double-size copy on every scaled screen.
-void ScaledWindows::picturesDrawnPixelForPixel()
+void tst_scaledwindows::picturesDrawnPixelForPixel()
 {
     QWidget *window = openFigure(QStringLiteral("fconnect"), 0);
     QVERIFY(window);
@@ -637,7 +635,7 @@ void ScaledWindows::picturesDrawnPixelForPixel()
     }
 }
 
-void ScaledWindows::textsFitTheirBoxes_data()
+void tst_scaledwindows::textsFitTheirBoxes_data()
 {
     QTest::addColumn<QString>("window");
     QTest::newRow("frame") << "";
@@ -648,7 +646,7 @@ void ScaledWindows::textsFitTheirBoxes_data()
 
 // Every label's and button's text inside its box, measured with the font as
 // it is drawn at this scale factor.
-void ScaledWindows::textsFitTheirBoxes()
+void tst_scaledwindows::textsFitTheirBoxes()
 {
     QFETCH(QString, window);
     QWidget *root = window.isEmpty() ? m_frame->findChild<QWidget *>(QStringLiteral("Picture1"))
@@ -688,7 +686,7 @@ void ScaledWindows::textsFitTheirBoxes()
 
 // Each window as it stands on the device, for looking at: in the build
 // folder's screenshots/, one folder per factor.
-void ScaledWindows::screenshots()
+void tst_scaledwindows::screenshots()
 {
     const QString folder = QStringLiteral(ORBALIS_BINARY_DIR "/screenshots/scale-%1").arg(scale());
     QVERIFY(QDir().mkpath(folder));
@@ -709,7 +707,7 @@ void ScaledWindows::screenshots()
     }
 }
 
-QMdiSubWindow *ScaledWindows::openByKey(const QString &name)
+QMdiSubWindow *tst_scaledwindows::openByKey(const QString &name)
 {
     const Qt::Key key = name == QLatin1String("ftable")    ? Qt::Key_F3
                         : name == QLatin1String("fconfig") ? Qt::Key_F5
@@ -723,7 +721,7 @@ QMdiSubWindow *ScaledWindows::openByKey(const QString &name)
 }
 
 // A click through the frame's window, where Qt finds what lies at the place.
-void ScaledWindows::click(const QWidget *widget, QPoint at)
+void tst_scaledwindows::click(const QWidget *widget, QPoint at)
 {
     QTest::mouseClick(m_frame->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       widget->mapTo(m_frame, at));
@@ -732,7 +730,7 @@ void ScaledWindows::click(const QWidget *widget, QPoint at)
 
 // Clicks the bar's arrow at its far end until `target` lies within the child
 // area's view along the bar, or the bar goes no further.
-void ScaledWindows::scrollTowards(const QWidget *target, QScrollBar *bar)
+void tst_scaledwindows::scrollTowards(const QWidget *target, QScrollBar *bar)
 {
     const bool across = bar->orientation() == Qt::Horizontal;
     const auto beyond = [&] {
@@ -761,7 +759,7 @@ void ScaledWindows::scrollTowards(const QWidget *target, QScrollBar *bar)
     }
 }
 
-void ScaledWindows::everyControlWithinReach_data()
+void tst_scaledwindows::everyControlWithinReach_data()
 {
     QTest::addColumn<QString>("figure");
     QTest::addColumn<QString>("control");
@@ -776,7 +774,7 @@ void ScaledWindows::everyControlWithinReach_data()
 // Every button and tile can be brought into view by the child area's scroll
 // bars, and a click there lands on it and moves nothing. Where the figure fits
 // the area, no bar shows and the figure stays in the corner.
-void ScaledWindows::everyControlWithinReach()
+void tst_scaledwindows::everyControlWithinReach()
 {
     QFETCH(QString, figure);
     QFETCH(QString, control);
@@ -826,7 +824,7 @@ void ScaledWindows::everyControlWithinReach()
     QCOMPARE(inView(target), seen);
 }
 
-void ScaledWindows::focusKeptInView_data()
+void tst_scaledwindows::focusKeptInView_data()
 {
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("focused");
@@ -841,7 +839,7 @@ void ScaledWindows::focusKeptInView_data()
 
 // Where the keyboard puts the focus in Figure 1, the focused control comes
 // into view; where the figure fits the child area, nothing moves.
-void ScaledWindows::focusKeptInView()
+void tst_scaledwindows::focusKeptInView()
 {
     QFETCH(QStringList, keys);
     QFETCH(QString, focused);
@@ -882,7 +880,7 @@ void ScaledWindows::focusKeptInView()
 // corner, lies within what the area shows where it fits there; where it does
 // not fit, its title bar shows and the rest is within the scroll bars' reach.
 // Opening a figure scrolls nothing: Figures 1 and 2 stay in the corner.
-void ScaledWindows::figure3WithinChildArea()
+void tst_scaledwindows::figure3WithinChildArea()
 {
     QVERIFY(QTest::qWaitForWindowActive(m_frame));
     QMdiSubWindow *first = openByKey(QStringLiteral("ftable"));
@@ -915,7 +913,7 @@ void ScaledWindows::figure3WithinChildArea()
 
 // A click on a figure's title bar gives the focus back to the control that
 // had it, wherever it lies, and the area keeps still under the pointer.
-void ScaledWindows::titleBarClickScrollsNothing()
+void tst_scaledwindows::titleBarClickScrollsNothing()
 {
     QVERIFY(QTest::qWaitForWindowActive(m_frame));
     QMdiSubWindow *table = openByKey(QStringLiteral("ftable"));
@@ -941,7 +939,7 @@ void ScaledWindows::titleBarClickScrollsNothing()
     QCOMPARE(table->pos(), before);
 }
 
-void ScaledWindows::clockWhole_data()
+void tst_scaledwindows::clockWhole_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::newRow("en_US") << "en_US";
@@ -951,7 +949,7 @@ void ScaledWindows::clockWhole_data()
 // On a screen narrower than the status strip's design, the date and the time
 // are drawn whole in what the strip shows of their boxes, measured by their
 // ink at this scale factor; "Date:" and "Time:" stand whole before them.
-void ScaledWindows::clockWhole()
+void tst_scaledwindows::clockWhole()
 {
     QFETCH(QString, locale);
     QLocale::setDefault(QLocale(locale));
@@ -1050,7 +1048,7 @@ void tst_scalefactors::runChecks(const QString &factor, QSize screen, const QStr
     QByteArrayList failures;
     for (const QByteArray &line : run.output.split('\n'))
         if (line.startsWith("FAIL!"))
-            failures << line.mid(line.indexOf("ScaledWindows::"), 200);
+            failures << line.mid(line.indexOf("tst_scaledwindows::"), 200);
     QVERIFY2(run.exitCode == 0,
              failures.isEmpty() ? "the child failed" : failures.join('\n').constData());
 }
@@ -1065,7 +1063,8 @@ int main(int argc, char **argv)
         arguments.erase(child);
         int count = int(arguments.size());
         QApplication application(count, arguments.data());
-        ScaledWindows checks;
+        setUpApplication();
+        tst_scaledwindows checks;
         return QTest::qExec(&checks, count, arguments.data());
     }
     QCoreApplication application(argc, argv);

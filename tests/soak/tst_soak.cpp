@@ -1,10 +1,10 @@
 #include "atoms/fconfig.h"
-#include "common/fonts.h"
 #include "elements/catalogue.h"
 #include "frame/frame.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
 #include "workingfolder.h"
+#include "testmain.h"
 
 #include <QAction>
 #include <QDir>
@@ -131,7 +131,6 @@ void workConnect(Main &frame)
 
 void tst_soak::initTestCase()
 {
-    Fonts::registerSubstitutes();
     // Qt 6.4 keeps the text key of every pixmap it has ever cached, even once
     // the pixmap is gone; the keys hold the serial numbers of each new window's
     // palettes and icons, so every opening adds a few KiB that are never looked
@@ -185,5 +184,5 @@ void tst_soak::figureComesAndGoesWithoutGrowing()
 #endif
 }
 
-QTEST_MAIN(tst_soak)
+ORBALIS_TEST_MAIN(tst_soak)
 #include "tst_soak.moc"

@@ -1,6 +1,8 @@
 #include "common/failure.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
+#include "shownwindow.h"
+#include "testmain.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,20 +28,17 @@ private:
     void press(const QStringList &tokens);
     QString sumText() const { return m_window->findChild<QLineEdit *>("Text1")->text(); }
 
-    ftable *m_window = nullptr;
+    ShownWindow<ftable> m_window;
 };
 
 void tst_adder::init()
 {
-    m_window = new ftable;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(m_window.show());
 }
 
 void tst_adder::cleanup()
 {
-    delete m_window;
-    m_window = nullptr;
+    m_window.close();
     QLocale::setDefault(QLocale::c());
 }
 
@@ -99,5 +98,5 @@ void tst_adder::unreadableSumIsATypeMismatch()
     QCOMPARE(sumText(), QStringLiteral("18.01528"));
 }
 
-QTEST_MAIN(tst_adder)
+ORBALIS_TEST_MAIN(tst_adder)
 #include "tst_adder.moc"

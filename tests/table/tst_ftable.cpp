@@ -4,6 +4,8 @@
 #include "table/tabledesign.h"
 #include "expectedelements.h"
 #include "expectedlook.h"
+#include "shownwindow.h"
+#include "testmain.h"
 
 #include <QAccessible>
 #include <QHash>
@@ -50,20 +52,17 @@ private slots:
     void separatorLine();
 
 private:
-    ftable *m_window = nullptr;
+    ShownWindow<ftable> m_window;
 };
 
 void tst_ftable::init()
 {
-    m_window = new ftable;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(m_window.show());
 }
 
 void tst_ftable::cleanup()
 {
-    delete m_window;
-    m_window = nullptr;
+    m_window.close();
 }
 
 void tst_ftable::windowAndGroupBox()
@@ -303,5 +302,5 @@ void tst_ftable::separatorLine()
     QCOMPARE(image.pixelColor(hafnium + QPoint(2, 0)), QColor(224, 224, 224));
 }
 
-QTEST_MAIN(tst_ftable)
+ORBALIS_TEST_MAIN(tst_ftable)
 #include "tst_ftable.moc"

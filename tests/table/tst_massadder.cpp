@@ -1,5 +1,6 @@
 #include "common/failure.h"
 #include "table/massadder.h"
+#include "table/tabledesign.h"
 
 #include <QTest>
 
@@ -22,7 +23,7 @@ void tst_massadder::sumAfterAdding_data()
     QTest::addColumn<QString>("mass");
     QTest::addColumn<QString>("sum");
     QTest::addColumn<QString>("expected");
-    const QString none = QString::fromLatin1(unselectedMassText);
+    const QString none = QString::fromLatin1(TableDesign::mass.text);
     QTest::newRow("nothing selected, empty box") << "sv_SE" << none << "" << "0";
     QTest::newRow("nothing selected keeps the sum") << "sv_SE" << none << "1,5" << "1,5";
     QTest::newRow("oxygen to an empty box") << "sv_SE" << "15,9994" << "" << "15,9994";

@@ -2,6 +2,8 @@
 #include "table/elementtile.h"
 #include "table/ftable.h"
 #include "expectedlook.h"
+#include "shownwindow.h"
+#include "testmain.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -41,22 +43,18 @@ private:
     }
     QString shown(const char *label) const { return m_window->findChild<QLabel *>(label)->text(); }
 
-    ftable *m_window = nullptr;
+    ShownWindow<ftable> m_window;
 };
 
 void tst_tableaccess::init()
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    m_window = new ftable;
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(m_window.show(ShownUntil::active));
 }
 
 void tst_tableaccess::cleanup()
 {
-    delete m_window;
-    m_window = nullptr;
+    m_window.close();
 }
 
 void tst_tableaccess::tilesArePressableButtons_data()
@@ -237,5 +235,5 @@ void tst_tableaccess::menuKeyOffersBothCopies()
     QTRY_COMPARE(offered, (QStringList{"copyElement", "copySum (disabled)"}));
 }
 
-QTEST_MAIN(tst_tableaccess)
+ORBALIS_TEST_MAIN(tst_tableaccess)
 #include "tst_tableaccess.moc"

@@ -2,6 +2,8 @@
 #include "table/elementtile.h"
 #include "table/ftable.h"
 #include "expectedlook.h"
+#include "shownwindow.h"
+#include "testmain.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,20 +27,17 @@ private slots:
     void generalPropertiesAsksTheFrame();
 
 private:
-    ftable *m_window = nullptr;
+    ShownWindow<ftable> m_window;
 };
 
 void tst_tableclicks::init()
 {
-    m_window = new ftable;
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    QVERIFY(m_window.show());
 }
 
 void tst_tableclicks::cleanup()
 {
-    delete m_window;
-    m_window = nullptr;
+    m_window.close();
 }
 
 void tst_tableclicks::infoPanelStartsWithItsInitialTexts()
@@ -140,5 +139,5 @@ void tst_tableclicks::generalPropertiesAsksTheFrame()
     QCOMPARE(asked.count(), 1);
 }
 
-QTEST_MAIN(tst_tableclicks)
+ORBALIS_TEST_MAIN(tst_tableclicks)
 #include "tst_tableclicks.moc"

@@ -1,6 +1,8 @@
 #include "frame/frame.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
+#include "shownwindow.h"
+#include "testmain.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,20 +34,17 @@ private:
     }
     QString shown(const char *label) const { return table()->findChild<QLabel *>(label)->text(); }
 
-    Main *m_frame = nullptr;
+    ShownWindow<Main> m_frame;
 };
 
 void tst_tableframe::init()
 {
-    m_frame = new Main;
-    m_frame->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    QVERIFY(m_frame.show());
 }
 
 void tst_tableframe::cleanup()
 {
-    delete m_frame;
-    m_frame = nullptr;
+    m_frame.close();
 }
 
 void tst_tableframe::opensAtTheCorner()
@@ -134,5 +133,5 @@ void tst_tableframe::generalPropertiesOpensFigure3()
     QVERIFY(m_frame->tableWindow());
 }
 
-QTEST_MAIN(tst_tableframe)
+ORBALIS_TEST_MAIN(tst_tableframe)
 #include "tst_tableframe.moc"

@@ -2,6 +2,8 @@
 #include "table/elementtile.h"
 #include "table/ftable.h"
 #include "expectedlook.h"
+#include "shownwindow.h"
+#include "testmain.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -34,21 +36,17 @@ private:
         return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
     }
 
-    ftable *m_window = nullptr;
+    ShownWindow<ftable> m_window;
 };
 
 void tst_tablekeys::init()
 {
-    m_window = new ftable;
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(m_window.show(ShownUntil::active));
 }
 
 void tst_tablekeys::cleanup()
 {
-    delete m_window;
-    m_window = nullptr;
+    m_window.close();
 }
 
 void tst_tablekeys::tabEntersTheTable()
@@ -155,5 +153,5 @@ void tst_tablekeys::panelTextsSayWhatTheyAre()
              QStringLiteral("Oxygen, atomic number 8, nonmetal"));
 }
 
-QTEST_MAIN(tst_tablekeys)
+ORBALIS_TEST_MAIN(tst_tablekeys)
 #include "tst_tablekeys.moc"

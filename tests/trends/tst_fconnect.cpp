@@ -2,6 +2,7 @@
 #include "frame/frame.h"
 #include "table/ftable.h"
 #include "trends/fconnect.h"
+#include "testmain.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -241,5 +242,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_fconnect)
+ORBALIS_TEST_MAIN(tst_fconnect)
 #include "tst_fconnect.moc"

@@ -1,4 +1,5 @@
 #include "elements/catalogue.h"
+#include "testmain.h"
 
 #include <QFile>
 #include <QImage>
@@ -156,5 +157,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_pictures)
+ORBALIS_TEST_MAIN(tst_pictures)
 #include "tst_pictures.moc"

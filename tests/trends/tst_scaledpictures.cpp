@@ -1,3 +1,4 @@
+#include "frame/setup.h"
 #include "trends/fconnect.h"
 
 #include <QApplication>
@@ -58,6 +59,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication application(argc, argv);
+    setUpApplication();
     tst_scaledpictures test;
     return QTest::qExec(&test, argc, argv);
 }
