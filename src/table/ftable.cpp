@@ -1,11 +1,13 @@
 #include "table/ftable.h"
 
+#include "common/announcer.h"
 #include "common/controls.h"
 #include "common/failurereport.h"
 #include "elements/elementtexts.h"
 #include "table/accessibletile.h"
 #include "table/elementtile.h"
 #include "table/massadder.h"
+#include "table/sumbox.h"
 #include "table/tabledesign.h"
 
 #include <QAction>
@@ -13,7 +15,6 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <algorithm>
@@ -40,6 +41,7 @@ ftable::ftable(QWidget *parent)
     createButtons();
     setFocusOrder();
     createCopyActions();
+    m_announcer = new Announcer(this);
     m_keyClock.start();
 }
 
@@ -108,14 +110,14 @@ void ftable::createButtons()
     m_close = addButton(m_frame, TableDesign::close);
     connect(m_close, &QPushButton::clicked, this, &ftable::closeFigure);
 
-    // Disabled, so only the adder writes it; white and black keep the sum readable.
-    m_sum = new QLineEdit(m_frame);
+    // Read-only, so only the adder writes it; white and black keep the sum readable.
+    m_sum = new SumBox(m_frame);
     setUpControl(m_sum, TableDesign::text1);
-    m_sum->setEnabled(false);
 }
 
 // Tab enters the table at the tile last focused (hydrogen at first), then goes
-// down the column of buttons; the tiles are chained as they are read, row by row.
+// down the column of buttons and the sum box; the tiles are chained as they
+// are read, row by row.
 void ftable::setFocusOrder()
 {
     std::vector<QWidget *> order(m_tiles.begin(), m_tiles.end());
@@ -124,7 +126,7 @@ void ftable::setFocusOrder()
                            static_cast<ElementTile *>(b)->record());
     });
     static_cast<ElementTile *>(order.front())->makeTabStop();
-    order.insert(order.end(), {m_generalProperties, m_addMasses, m_clear, m_close});
+    order.insert(order.end(), {m_generalProperties, m_addMasses, m_sum, m_clear, m_close});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -169,18 +171,21 @@ void ftable::selectElement(const ElementRecord &record)
     tileOf(record)->setSelectedOne(true);
     m_selected = &record;
     m_copyElement->setEnabled(true);
+    m_announcer->announce(spokenFactsOf(record, QLocale().decimalPoint()));
 }
 
 void ftable::addAtomicMass()
 {
     m_sum->setText(sumAfterAdding(m_mass->text(), m_sum->text(), NumberSeparators::of(QLocale())));
     m_copySum->setEnabled(true);
+    m_announcer->announce(m_sum->spokenName());
 }
 
 void ftable::clearSum()
 {
     m_sum->clear();
     m_copySum->setEnabled(false);
+    m_announcer->announce(m_sum->spokenName());
 }
 
 void ftable::copyElement()
