@@ -4,6 +4,7 @@
 #include "common/devicepixels.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
@@ -112,9 +113,20 @@ void setUpLabel(QLabel *label, const LabelDesign &design)
     }
 }
 
+void EnterButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        click();
+}
+
 QPushButton *addButton(QWidget *parent, const ButtonDesign &design)
 {
-    auto *button = new QPushButton(QString::fromUtf8(design.text), parent);
+    auto *button = new EnterButton(QString::fromUtf8(design.text), parent);
     button->setObjectName(QString::fromUtf8(design.name));
     button->setFont(toQFont(design.font));
     button->setAutoDefault(false);

@@ -54,6 +54,17 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
+// A push button that Return and Enter press as Space does, as they press a
+// tile; a plain QPushButton outside a dialog ignores them.
+class EnterButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
 QPushButton *addButton(QWidget *parent, const ButtonDesign &design);
 
 // A picture's label, named and placed; the window gives it the pixmap for

@@ -5,6 +5,7 @@
 #include "common/controls.h"
 #include "common/failurereport.h"
 #include "frame/aboutbox.h"
+#include "frame/accessibleholder.h"
 #include "frame/clocktext.h"
 #include "frame/framedesign.h"
 #include "frame/statusstrip.h"
@@ -81,6 +82,7 @@ Main::Main(TimeSource now, QWidget *parent)
 {
     setObjectName(QStringLiteral("Main"));
     installDecorationFreeInterfaces();
+    installFigureHolderInterfaces();
     setWindowTitle(QStringLiteral("Orbalis - manager"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/orbalis.png")));
     setGeometry(FrameDesign::restoredPlace.toPixels());
@@ -162,6 +164,9 @@ QMdiSubWindow *Main::openFigure(QPointer<QMdiSubWindow> &slot,
         auto *holder = new QMdiSubWindow;
         holder->setWidget(figure);
         holder->setAttribute(Qt::WA_DeleteOnClose);
+        // Tab stays among the figure's controls: the holder in the chain would
+        // take the focus at the wrap and pass it on, and be announced last.
+        holder->setFocusPolicy(Qt::NoFocus);
         holder->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         const QSize outer = figure->outerSizeInTwips();
