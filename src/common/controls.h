@@ -71,6 +71,12 @@ QPushButton *addButton(QWidget *parent, const ButtonDesign &design);
 // its screen.
 QLabel *addPicture(QWidget *parent, const PictureDesign &design);
 
+// Makes a label a screen reader must read, such as a sentence or a picture,
+// a stop of the Tab chain, so that it is read as the focus reaches it. A
+// dotted rectangle one pixel outside it shows the focus there, clear of its
+// text and picture.
+void makeReadByTab(QLabel *label);
+
 // Names, places and colours a control the window has made itself.
 void setUpControl(QWidget *control, const ControlDesign &design);
 

@@ -5,6 +5,7 @@
 #include "workingfolder.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QListView>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -30,6 +31,8 @@ private slots:
     void listLinesAreReadWithTheirHeadings();
     void oneObjectHasTheFocus_data();
     void oneObjectHasTheFocus();
+    void figure3IsReadByTab_data();
+    void figure3IsReadByTab();
 
 private:
     QWidget *figure(const QString &which);
@@ -262,6 +265,56 @@ void tst_accessiblenames::oneObjectHasTheFocus()
     };
     walk(QAccessible::queryAccessibleInterface(&frame));
     QTEST(focused, "focused");
+}
+
+void tst_accessiblenames::figure3IsReadByTab_data()
+{
+    QTest::addColumn<QString>("stop");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("electronegativity picture") << "Image1" << "Label1";
+    QTest::newRow("electronegativity sentence") << "Label1" << "Image2";
+    QTest::newRow("atomic radius picture") << "Image2" << "Label2";
+    QTest::newRow("atomic radius sentence") << "Label2" << "Image1";
+}
+
+// Tab goes from each picture to its sentence and on, and a dotted rectangle
+// one pixel outside the one with the focus shows it, leaving it as it was.
+void tst_accessiblenames::figure3IsReadByTab()
+{
+    QFETCH(QString, stop);
+    fconnect figure;
+    figure.show();
+    figure.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&figure));
+    auto *label = figure.findChild<QLabel *>(stop);
+    QVERIFY(label);
+    const QRect around = QRect(label->mapTo(&figure, QPoint(0, 0)), label->size()).adjusted(-1, -1, 1, 1);
+    // The first picture has the focus as the window opens.
+    if (QWidget *focus = QApplication::focusWidget())
+        focus->clearFocus();
+    const QImage before = figure.grab().toImage();
+    label->setFocus(Qt::TabFocusReason);
+    QVERIFY(label->hasFocus());
+    const QImage focused = figure.grab().toImage();
+    int dots = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            const bool onRing = around.contains(x, y) && !around.adjusted(1, 1, -1, -1).contains(x, y);
+            if (!onRing) {
+                QVERIFY2(focused.pixel(x, y) == before.pixel(x, y),
+                         qPrintable(QStringLiteral("changed at %1,%2").arg(x).arg(y)));
+            } else if (focused.pixel(x, y) != before.pixel(x, y)) {
+                QCOMPARE(QColor(focused.pixel(x, y)), QColor(Qt::black));
+                ++dots;
+            }
+        }
+    }
+    // A dot in every three pixels all round.
+    QVERIFY2(dots * 3 >= 2 * (around.width() + around.height()) - 8, qPrintable(QString::number(dots)));
+    QTest::keyClick(label, Qt::Key_Tab);
+    QTEST(QApplication::focusWidget()->objectName(), "next");
+    // The mark goes with the focus.
+    QCOMPARE(figure.grab().toImage().copy(around), before.copy(around));
 }
 
 QTEST_MAIN(tst_accessiblenames)
