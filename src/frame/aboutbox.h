@@ -2,5 +2,6 @@
 
 class QWidget;
 
-// The About message: modal, one OK button, no icon.
+// The About message: modal, one OK button, no icon. It returns at once, the
+// box left up until it is dismissed; asked again meanwhile, it raises that box.
 void showAboutMessage(QWidget *parent);

@@ -7,12 +7,16 @@
 #include "frame/aboutbox.h"
 #include "frame/accessibleholder.h"
 #include "frame/clocktext.h"
+#include "frame/focusinview.h"
 #include "frame/framedesign.h"
+#include "frame/intoview.h"
 #include "frame/statusstrip.h"
 #include "table/ftable.h"
 #include "trends/fconnect.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -49,13 +53,25 @@ private:
     std::function<void()> m_then;
 };
 
+// The keys that close the active figure: Ctrl+F4, as in other programs of
+// many documents, and the platform's own close key beside it (Ctrl+W here),
+// since desktops take Ctrl+F4 for their workspaces.
+QList<QKeySequence> figureCloseKeys()
+{
+    QList<QKeySequence> keys{QKeySequence(Qt::CTRL | Qt::Key_F4)};
+    for (const QKeySequence &key : QKeySequence::keyBindings(QKeySequence::Close))
+        if (!keys.contains(key))
+            keys << key;
+    return keys;
+}
+
 // A figure cannot be resized, minimised or maximised: its window menu keeps
 // only what it can do, Qt's own Move and Close, and loses the rest for good
 // (Qt shows and hides its entries again as the window's state changes). They
 // are found whatever language Qt speaks: Close by the standard close keys, which
-// Qt gives it alone, Move by Qt's own translation of its entry. Ctrl+F4 belongs
-// to the frame alone, which closes the active figure wherever the focus is; two
-// owners would make it ambiguous.
+// Qt gives it alone, Move by Qt's own translation of its entry. The close keys
+// belong to the frame alone, which closes the active figure wherever the focus
+// is; two owners would make them ambiguous. The entry still names them.
 void keepOnlyMoveAndClose(QMdiSubWindow *holder)
 {
     QMenu *menu = holder->systemMenu();
@@ -66,12 +82,30 @@ void keepOnlyMoveAndClose(QMdiSubWindow *holder)
     for (QAction *action : menu->actions()) {
         if (!action->isSeparator() && action->shortcuts() == closeKeys) {
             action->setShortcut(QKeySequence());
-            action->setText(action->text() + QLatin1Char('\t')
-                            + QKeySequence(Qt::CTRL | Qt::Key_F4).toString(QKeySequence::NativeText));
+            QStringList keyTexts;
+            for (const QKeySequence &key : figureCloseKeys())
+                keyTexts << key.toString(QKeySequence::NativeText);
+            action->setText(action->text() + QLatin1Char('\t') + keyTexts.join(QStringLiteral(", ")));
         } else if (action->isSeparator() || action->text() != moveText) {
             menu->removeAction(action);
         }
     }
+}
+
+// Shift+F10 opens the context menu of the control that has the focus, as the
+// Menu key does: Qt's X11 platform turns only the Menu key into a context-menu
+// event. Like Qt's, the event comes from the keyboard and points into the
+// middle of the control, and the window under it hears of it when the control
+// does not take it.
+void openFocusContextMenu()
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !focus->isEnabled())
+        return;
+    const QPoint at = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at),
+                            QGuiApplication::keyboardModifiers());
+    QApplication::sendEvent(focus, &event);
 }
 
 }
@@ -89,6 +123,10 @@ Main::Main(TimeSource now, QWidget *parent)
 
     m_childArea->setObjectName(QStringLiteral("childArea"));
     m_childArea->setBackground(toQColor(Colours::childArea));
+    // On a screen smaller than a figure, the rest of it is a scroll away.
+    m_childArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_childArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    new FocusKeptInView(m_childArea);
 
     auto *central = new QWidget;
     auto *column = new QVBoxLayout(central);
@@ -142,15 +180,21 @@ void Main::createMenus()
     about->setObjectName(QStringLiteral("umom"));
     about->setShortcut(Qt::Key_F12);
 
-    // As in other multiple-document programs; the frame's menus have no entry for it.
+    // The frame's menus have no entry for it; the figures' window menus name its keys.
     auto *closeFigure = new QAction(this);
     closeFigure->setObjectName(QStringLiteral("closeActiveFigure"));
-    closeFigure->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
+    closeFigure->setShortcuts(figureCloseKeys());
     connect(closeFigure, &QAction::triggered, this, [this] {
         if (QMdiSubWindow *active = m_childArea->activeSubWindow())
             active->close();
     });
     addAction(closeFigure);
+
+    auto *contextMenuKey = new QAction(this);
+    contextMenuKey->setObjectName(QStringLiteral("contextMenuKey"));
+    contextMenuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    connect(contextMenuKey, &QAction::triggered, this, &openFocusContextMenu);
+    addAction(contextMenuKey);
 }
 
 QMdiSubWindow *Main::openFigure(QPointer<QMdiSubWindow> &slot,
@@ -173,6 +217,11 @@ QMdiSubWindow *Main::openFigure(QPointer<QMdiSubWindow> &slot,
         holder->setFixedSize(twipsToPixels(outer.width(), outer.height()));
         keepOnlyMoveAndClose(holder);
         m_childArea->addSubWindow(holder);
+        // The area has placed it in its whole rectangle, where its scroll
+        // bars may stand, and past its edges where it found no room.
+        if (placement == Placement::WhereTheWindowSystemPuts)
+            holder->move(holder->pos()
+                         + stepIntoView(holder->geometry(), settledView(m_childArea)));
         slot = holder;
     }
     slot->show();

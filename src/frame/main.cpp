@@ -1,3 +1,4 @@
+#include "common/failurereport.h"
 #include "common/fonts.h"
 #include "frame/application.h"
 #include "frame/displayguard.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char **argv)
 {
+    prepareFailureReport();
     DisplayGuard display;
     OrbalisApplication application(argc, argv);
     display.connected();

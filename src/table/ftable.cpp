@@ -202,21 +202,27 @@ void ftable::copySum()
 
 // A right click on the panel offers the element, one on the sum box the sum
 // (which takes no focus, being disabled, so its events come here); the menu
-// key anywhere in the window offers both.
+// key anywhere in the window offers both. The menu runs no loop of its own:
+// the window may be closed while it is up, and takes the menu with it.
 void ftable::contextMenuEvent(QContextMenuEvent *event)
 {
-    QMenu menu(this);
     const QPoint at = m_frame->mapFrom(this, event->pos());
     const QRect panel = m_shape->geometry() | m_namn->geometry() | m_state->geometry();
-    if (event->reason() == QContextMenuEvent::Keyboard || panel.contains(at))
-        menu.addAction(m_copyElement);
-    if (event->reason() == QContextMenuEvent::Keyboard || m_sum->geometry().contains(at))
-        menu.addAction(m_copySum);
-    if (menu.isEmpty()) {
+    const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
+    QList<QAction *> offered;
+    if (keyboard || panel.contains(at))
+        offered << m_copyElement;
+    if (keyboard || m_sum->geometry().contains(at))
+        offered << m_copySum;
+    if (offered.isEmpty()) {
         event->ignore();
         return;
     }
-    menu.exec(event->globalPos());
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("copyMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions(offered);
+    menu->popup(event->globalPos());
 }
 
 void ftable::stepFrom(const ElementRecord &from, TileStep step)

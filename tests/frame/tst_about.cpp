@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -161,6 +162,7 @@ private slots:
         BoxSeen seen;
         const auto watch = whenBoxShows(seen, dismiss);
         showAboutMessage(nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!watch->isActive(), boxDeadlineMs + 1000);
 
         QVERIFY(seen.shown);
         QVERIFY(!seen.timedOut);
@@ -193,11 +195,45 @@ private slots:
         const auto watch =
             whenBoxShows(seen, [](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
         QTest::keyClick(figure->widget(), Qt::Key_F12);
+        QTRY_VERIFY_WITH_TIMEOUT(!watch->isActive(), boxDeadlineMs + 1000);
 
         QVERIFY(seen.shown);
         QVERIFY(!seen.timedOut);
         QCOMPARE(seen.title, QStringLiteral("About Orbalis..."));
         QCOMPARE(seen.parent, &frame);
+    }
+
+    // The box runs no loop of its own: the call returns with the box up and
+    // modal, a second call raises the same box, and closing its frame while it
+    // is up takes the box with it.
+    void boxStaysUpWithoutALoopOfItsOwn()
+    {
+        QPointer<QMessageBox> first;
+        const auto lookAtTheBox = [&first] {
+            first = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (first)
+                first->close();
+        };
+        // A box that did wait in a loop of its own is closed from within it.
+        QTimer::singleShot(boxDeadlineMs, lookAtTheBox);
+        auto frame = std::make_unique<Main>();
+        frame->show();
+        frame->showAbout();
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY2(box && box->isVisible(), "showAbout returned only once its box had gone");
+        QCOMPARE(box->objectName(), QStringLiteral("aboutMessage"));
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        QPointer<QMessageBox> shown = box;
+
+        frame->showAbout();
+        QCOMPARE(frame->findChildren<QMessageBox *>().size(), 1);
+        QCOMPARE(QApplication::activeModalWidget(), box);
+
+        QTimer::singleShot(0, frame.get(), &QWidget::close);
+        QTRY_VERIFY(!frame->isVisible());
+        frame.reset();
+        QVERIFY(shown.isNull());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 };
 

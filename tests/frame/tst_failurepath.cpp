@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTimer>
@@ -39,8 +40,38 @@ static int runWindowChild(const QByteArray &role, int argc, char **argv)
     return application.exec();
 }
 
+// The frame closed, as Exit does, while the failure box is up: the box stays
+// to be read, and the program still ends with the failure's status.
+static int runExitUnderBoxChild(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    const WorkingFolder emptyFolder;
+    Main frame;
+    frame.show();
+    auto *poll = new QTimer(&application);
+    QObject::connect(poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll->stop();
+        std::printf("box: %s\n", qPrintable(QString(box->text()).replace(u'\n', u' ')));
+        frame.findChild<QAction *>(QStringLiteral("um_exit"))->trigger();
+        QTimer::singleShot(200, box, [box, &frame] {
+            std::printf("after Exit: frame %s, box %s\n", frame.isVisible() ? "up" : "gone",
+                        box->isVisible() ? "up" : "gone");
+            std::fflush(stdout);
+            box->accept();
+        });
+    });
+    poll->start(20);
+    QTimer::singleShot(0, [&] { frame.findChild<QAction *>(QStringLiteral("um_2"))->trigger(); });
+    return application.exec();
+}
+
 static int runChild(const QByteArray &role, int argc, char **argv)
 {
+    if (role == "exit-under-box")
+        return runExitUnderBoxChild(argc, argv);
     if (role.startsWith("window-"))
         return runWindowChild(role, argc, argv);
     OrbalisApplication application(argc, argv);
@@ -106,6 +137,14 @@ private slots:
         QFETCH(QString, message);
         const Outcome outcome = runAsChild(role);
         QVERIFY2(outcome.output.contains(message), qPrintable(outcome.output));
+        QCOMPARE(outcome.exitCode, failureExitStatus);
+    }
+
+    void exitUnderTheBoxKeepsTheFailure()
+    {
+        const Outcome outcome = runAsChild("exit-under-box");
+        QVERIFY2(outcome.output.contains("box: File not found: econf.db"), qPrintable(outcome.output));
+        QVERIFY2(outcome.output.contains("after Exit: frame gone, box up"), qPrintable(outcome.output));
         QCOMPARE(outcome.exitCode, failureExitStatus);
     }
 

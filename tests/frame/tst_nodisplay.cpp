@@ -11,7 +11,29 @@ class tst_NoDisplay : public QObject
 private slots:
     void endsWithOneLine_data();
     void endsWithOneLine();
+    void anotherPlatformAddsQtsReason_data();
+    void anotherPlatformAddsQtsReason();
 };
+
+namespace {
+
+ChildRun runWithoutDisplay(const QString &workingFolder, const QString &platform,
+                           const QString &display)
+{
+    ChildSetup setup;
+    setup.program = QStringLiteral(ORBALIS_PROGRAM);
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        setup.environment.remove(QString::fromLatin1(name));
+    if (platform != u"unset")
+        setup.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (display != u"unset")
+        setup.environment.insert(QStringLiteral("DISPLAY"), display);
+    setup.workingFolder = workingFolder;
+    setup.mergeErrors = false;
+    return runChild(setup);
+}
+
+}
 
 void tst_NoDisplay::endsWithOneLine_data()
 {
@@ -36,22 +58,46 @@ void tst_NoDisplay::endsWithOneLine()
     QFETCH(QString, line);
     QTemporaryDir work;
     QVERIFY(work.isValid());
-    ChildSetup setup;
-    setup.program = QStringLiteral(ORBALIS_PROGRAM);
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        setup.environment.remove(QString::fromLatin1(name));
-    if (platform != u"unset")
-        setup.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
-    if (display != u"unset")
-        setup.environment.insert(QStringLiteral("DISPLAY"), display);
-    setup.workingFolder = work.path();
-    setup.mergeErrors = false;
-    const ChildRun run = runChild(setup);
+    const ChildRun run = runWithoutDisplay(work.path(), platform, display);
     QVERIFY2(run.endedNormally(), run.summary().constData());
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(QString::fromLocal8Bit(run.errors), line + u'\n');
     QCOMPARE(run.output, QByteArray());
     QCOMPARE(QDir(work.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void tst_NoDisplay::anotherPlatformAddsQtsReason_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("a platform Qt does not have")
+        << "foo" << "orbalis: cannot connect to the display: the platform \"foo\" did not start";
+    QTest::newRow("a platform named with escapes")
+        << "foo\033]0;owned\007"
+        << "orbalis: cannot connect to the display: the platform \"foo\\x1b]0;owned\\x07\" did not "
+           "start";
+}
+
+// The program cannot say why a platform other than X11 or Wayland did not
+// start: Qt's own reason follows its line, on one line, escaped.
+void tst_NoDisplay::anotherPlatformAddsQtsReason()
+{
+    QFETCH(QString, platform);
+    QFETCH(QString, line);
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const ChildRun run = runWithoutDisplay(work.path(), platform, QStringLiteral("unset"));
+    QVERIFY2(run.endedNormally(), run.summary().constData());
+    QCOMPARE(run.exitCode, 1);
+    const QStringList lines = QString::fromLocal8Bit(run.errors).split(u'\n');
+    QCOMPARE(lines.size(), 3);
+    QCOMPARE(lines.at(0), line);
+    QVERIFY2(lines.at(1).startsWith(u"orbalis: Qt: "), qPrintable(lines.at(1)));
+    QVERIFY2(lines.at(1).contains(u"no Qt platform plugin could be initialized"),
+             qPrintable(lines.at(1)));
+    QVERIFY2(lines.at(1).contains(u"Available platform plugins are: "), qPrintable(lines.at(1)));
+    QCOMPARE(lines.at(2), QString());
+    QCOMPARE(run.output, QByteArray());
 }
 
 QTEST_GUILESS_MAIN(tst_NoDisplay)

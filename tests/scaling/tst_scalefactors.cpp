@@ -11,12 +11,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -30,7 +33,9 @@
 // the device: outlines, tile borders, rules, arrows and separators on whole
 // device pixels at their designed widths, texts inside their boxes, pictures
 // drawn pixel for pixel. Qt reads QT_SCALE_FACTOR once, before the application
-// exists, so each factor runs in a child process of this program.
+// exists, so each factor runs in a child process of this program. On screens
+// smaller than a figure, a child checks that the child area's scroll bars
+// bring every control within reach.
 
 namespace {
 
@@ -152,6 +157,12 @@ private slots:
     void textsFitTheirBoxes_data();
     void textsFitTheirBoxes();
     void screenshots();
+    void everyControlWithinReach_data();
+    void everyControlWithinReach();
+    void focusKeptInView_data();
+    void focusKeptInView();
+    void figure3WithinChildArea();
+    void titleBarClickScrollsNothing();
 
 private:
     qreal scale() const { return qApp->devicePixelRatio(); }
@@ -171,6 +182,20 @@ private:
                 deviceY(logical.y() + logical.height()) - top};
     }
     QWidget *openFigure(const QString &name, int shift);
+    // As a user opens a figure, by its key, with the events that follow.
+    QMdiSubWindow *openByKey(const QString &name);
+    // Where a widget stands in what the child area shows, in logical pixels.
+    QRect inView(const QWidget *widget) const
+    {
+        QWidget *view = m_frame->childArea()->viewport();
+        return {widget->mapTo(view, QPoint(0, 0)), widget->size()};
+    }
+    bool fitsChildArea(const QMdiSubWindow *holder) const
+    {
+        return m_frame->childArea()->rect().contains(holder->geometry());
+    }
+    void scrollTowards(const QWidget *target, QScrollBar *bar);
+    void click(const QWidget *widget, QPoint at);
     QImage shot() const { return m_frame->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     void checkVerticalLine(const QImage &image, int column, int logicalWidth, int fromY, int toY,
                            const QString &what);
@@ -682,6 +707,238 @@ void ScaledWindows::screenshots()
     }
 }
 
+QMdiSubWindow *ScaledWindows::openByKey(const QString &name)
+{
+    const Qt::Key key = name == QLatin1String("ftable")    ? Qt::Key_F3
+                        : name == QLatin1String("fconfig") ? Qt::Key_F5
+                                                           : Qt::Key_F7;
+    QTest::keyClick(m_frame->windowHandle(), key);
+    // The child area shows or hides its scroll bars in a queued call.
+    QCoreApplication::processEvents();
+    return name == QLatin1String("ftable")    ? m_frame->tableWindow()
+           : name == QLatin1String("fconfig") ? m_frame->configWindow()
+                                              : m_frame->connectWindow();
+}
+
+// A click through the frame's window, where Qt finds what lies at the place.
+void ScaledWindows::click(const QWidget *widget, QPoint at)
+{
+    QTest::mouseClick(m_frame->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      widget->mapTo(m_frame, at));
+    QCoreApplication::processEvents();
+}
+
+// Clicks the bar's arrow at its far end until `target` lies within the child
+// area's view along the bar, or the bar goes no further.
+void ScaledWindows::scrollTowards(const QWidget *target, QScrollBar *bar)
+{
+    const bool across = bar->orientation() == Qt::Horizontal;
+    const auto beyond = [&] {
+        const QRect seen = inView(target);
+        const QRect view = m_frame->childArea()->viewport()->rect();
+        return across ? seen.right() > view.right() : seen.bottom() > view.bottom();
+    };
+    for (int clicks = 0; clicks < 100 && beyond() && bar->isVisible(); ++clicks) {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        if (across)
+            option.state |= QStyle::State_Horizontal;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.singleStep = bar->singleStep();
+        option.pageStep = bar->pageStep();
+        const QRect arrow = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                         QStyle::SC_ScrollBarAddLine, bar);
+        const int before = bar->value();
+        click(bar, arrow.center());
+        if (bar->value() == before)
+            break;
+    }
+}
+
+void ScaledWindows::everyControlWithinReach_data()
+{
+    QTest::addColumn<QString>("figure");
+    QTest::addColumn<QString>("control");
+    for (const char *button : {"Command4", "Command1", "Command3", "Command2"})
+        QTest::addRow("Figure 1, %s", button) << "ftable" << button;
+    // The first tile of the top row and the last of the bottom row.
+    QTest::newRow("Figure 1, H") << "ftable" << "H";
+    QTest::newRow("Figure 1, Lr") << "ftable" << "Lr";
+    QTest::newRow("Figure 2, Command1") << "fconfig" << "Command1";
+}
+
+// Every button and tile can be brought into view by the child area's scroll
+// bars, and a click there lands on it and moves nothing. Where the figure fits
+// the area, no bar shows and the figure stays in the corner.
+void ScaledWindows::everyControlWithinReach()
+{
+    QFETCH(QString, figure);
+    QFETCH(QString, control);
+    QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    const QPointer<QMdiSubWindow> holder = openByKey(figure);
+    QVERIFY(holder);
+    auto *target = holder->findChild<QWidget *>(control);
+    QVERIFY(target);
+    QMdiArea *area = m_frame->childArea();
+    if (fitsChildArea(holder)) {
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        QVERIFY(!area->verticalScrollBar()->isVisible());
+    }
+    scrollTowards(target, area->horizontalScrollBar());
+    scrollTowards(target, area->verticalScrollBar());
+    const QRect view = area->viewport()->rect();
+    const QRect seen = inView(target);
+    QVERIFY2(view.contains(seen), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, the view %6x%7")
+                                                 .arg(control)
+                                                 .arg(seen.x())
+                                                 .arg(seen.y())
+                                                 .arg(seen.width())
+                                                 .arg(seen.height())
+                                                 .arg(view.width())
+                                                 .arg(view.height())));
+    if (fitsChildArea(holder))
+        QCOMPARE(holder->pos(), QPoint(0, 0));
+
+    const QPoint middle = target->rect().center();
+    QWidget *hit = m_frame->childAt(target->mapTo(m_frame, middle));
+    QVERIFY2(hit == target || target->isAncestorOf(hit),
+             qPrintable(
+                 QStringLiteral("the click lands on %1").arg(hit ? hit->objectName() : "nothing")));
+    if (auto *button = qobject_cast<QAbstractButton *>(target)) {
+        QSignalSpy clicks(button, &QAbstractButton::clicked);
+        const bool closes = button->text() == QLatin1String("Close");
+        click(target, middle);
+        QCOMPARE(clicks.count(), 1);
+        if (closes) {
+            QTRY_VERIFY(!holder);
+            return;
+        }
+    } else {
+        click(target, middle);
+        QCOMPARE(holder->findChild<QLabel *>(QStringLiteral("symbol"))->text(), control);
+    }
+    QCOMPARE(inView(target), seen);
+}
+
+void ScaledWindows::focusKeptInView_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("focused");
+    const QString tab = QStringLiteral("Tab");
+    const QString back = QStringLiteral("Shift+Tab");
+    QTest::newRow("Tab to Close") << QStringList{tab, tab, tab, tab} << "Command2";
+    QTest::newRow("typing to Lr") << QStringList{"l", "r"} << "Lr";
+    QTest::newRow("an arrow key to Lr") << QStringList{"l", "u", "Down"} << "Lr";
+    QTest::newRow("Tab to Close and back to H")
+        << QStringList{tab, tab, tab, tab, back, back, back, back} << "H";
+}
+
+// Where the keyboard puts the focus in Figure 1, the focused control comes
+// into view; where the figure fits the child area, nothing moves.
+void ScaledWindows::focusKeptInView()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QString, focused);
+    QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    QMdiSubWindow *holder = openByKey(QStringLiteral("ftable"));
+    QVERIFY(holder);
+    const bool fits = fitsChildArea(holder);
+    for (const QString &key : keys) {
+        if (key.size() == 1) {
+            QTest::keyClick(m_frame->windowHandle(), key.front().toLatin1());
+        } else {
+            const QKeyCombination combination = QKeySequence(key)[0];
+            QTest::keyClick(m_frame->windowHandle(), combination.key(),
+                            combination.keyboardModifiers());
+        }
+        QCoreApplication::processEvents();
+    }
+    QWidget *now = QApplication::focusWidget();
+    QVERIFY(now);
+    QCOMPARE(now->objectName(), focused);
+    QMdiArea *area = m_frame->childArea();
+    const QRect view = area->viewport()->rect();
+    QVERIFY2(view.contains(inView(now)),
+             qPrintable(QStringLiteral("%1 at %2,%3, the view %4x%5")
+                            .arg(focused)
+                            .arg(inView(now).x())
+                            .arg(inView(now).y())
+                            .arg(view.width())
+                            .arg(view.height())));
+    if (fits) {
+        QCOMPARE(holder->pos(), QPoint(0, 0));
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        QVERIFY(!area->verticalScrollBar()->isVisible());
+    }
+}
+
+// Figure 3, placed by the child area after Figures 1 and 2 stand in the
+// corner, lies within what the area shows where it fits there; where it does
+// not fit, its title bar shows and the rest is within the scroll bars' reach.
+// Opening a figure scrolls nothing: Figures 1 and 2 stay in the corner.
+void ScaledWindows::figure3WithinChildArea()
+{
+    QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    QMdiSubWindow *first = openByKey(QStringLiteral("ftable"));
+    QMdiSubWindow *second = openByKey(QStringLiteral("fconfig"));
+    QMdiSubWindow *holder = openByKey(QStringLiteral("fconnect"));
+    QVERIFY(first && second && holder);
+    QMdiArea *area = m_frame->childArea();
+    const QRect view = area->viewport()->rect();
+    const QRect place = holder->geometry();
+    const QString where = QStringLiteral("at %1,%2 %3x%4, the view %5x%6")
+                              .arg(place.x())
+                              .arg(place.y())
+                              .arg(place.width())
+                              .arg(place.height())
+                              .arg(view.width())
+                              .arg(view.height());
+    QCOMPARE(first->pos(), QPoint(0, 0));
+    QCOMPARE(second->pos(), QPoint(0, 0));
+    if (place.width() <= view.width() && place.height() <= view.height()) {
+        QVERIFY2(view.contains(place), qPrintable(where));
+        return;
+    }
+    QVERIFY2(place.top() >= view.top() && place.left() >= view.left(), qPrintable(where));
+    QScrollBar *across = area->horizontalScrollBar();
+    QScrollBar *down = area->verticalScrollBar();
+    QVERIFY2(across->maximum() - across->value() >= place.right() - view.right(),
+             qPrintable(where));
+    QVERIFY2(down->maximum() - down->value() >= place.bottom() - view.bottom(), qPrintable(where));
+}
+
+// A click on a figure's title bar gives the focus back to the control that
+// had it, wherever it lies, and the area keeps still under the pointer.
+void ScaledWindows::titleBarClickScrollsNothing()
+{
+    QVERIFY(QTest::qWaitForWindowActive(m_frame));
+    QMdiSubWindow *table = openByKey(QStringLiteral("ftable"));
+    QVERIFY(table);
+    for (int tab = 0; tab < 4; ++tab)
+        QTest::keyClick(m_frame->windowHandle(), Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    QVERIFY(openByKey(QStringLiteral("fconnect")));
+    QMdiArea *area = m_frame->childArea();
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
+    QCoreApplication::processEvents();
+    const QPoint before = table->pos();
+    // A place on Figure 1's title bar that Figure 3 leaves uncovered.
+    QWidget *view = area->viewport();
+    const QRect trends = m_frame->connectWindow()->geometry();
+    QPoint title(table->x() + 40, table->y() + 8);
+    if (view->childAt(title) != table)
+        title.setX(trends.right() + 20);
+    QVERIFY(view->childAt(title) == table);
+    click(view, title);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command2"));
+    QCOMPARE(table->pos(), before);
+}
+
 // The parent: one row per scale factor, each the checks above in a child.
 class tst_scalefactors : public QObject
 {
@@ -690,6 +947,12 @@ class tst_scalefactors : public QObject
 private slots:
     void everyWindow_data();
     void everyWindow();
+    void smallScreen_data();
+    void smallScreen();
+
+private:
+    // Runs the child's checks, or those named, at `factor` on one screen.
+    void runChecks(const QString &factor, QSize screen, const QStringList &checks = {});
 };
 
 void tst_scalefactors::everyWindow_data()
@@ -702,15 +965,45 @@ void tst_scalefactors::everyWindow_data()
 void tst_scalefactors::everyWindow()
 {
     QFETCH(QString, factor);
+    // A screen large enough for the frame and a figure at twice the size.
+    runChecks(factor, QSize(2600, 1900));
+}
+
+void tst_scalefactors::smallScreen_data()
+{
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<QSize>("screen");
+    // A 2x output of a 1280x1024 screen, Xft.dpi 144 on 1024x768 or 800x600
+    // and a 1.25 output of 800x600 leave a child area smaller than Figure 1;
+    // 800x600 at its own size leaves room enough.
+    QTest::newRow("1280x1024 at 2") << "2" << QSize(1280, 1024);
+    QTest::newRow("1024x768 at 1.5") << "1.5" << QSize(1024, 768);
+    QTest::newRow("800x600 at 1.5") << "1.5" << QSize(800, 600);
+    QTest::newRow("800x600 at 1.25") << "1.25" << QSize(800, 600);
+    QTest::newRow("800x600 at 1") << "1" << QSize(800, 600);
+}
+
+void tst_scalefactors::smallScreen()
+{
+    QFETCH(QString, factor);
+    QFETCH(QSize, screen);
+    runChecks(factor, screen,
+             {QStringLiteral("everyControlWithinReach"), QStringLiteral("focusKeptInView"),
+              QStringLiteral("figure3WithinChildArea"), QStringLiteral("titleBarClickScrollsNothing")});
+}
+
+void tst_scalefactors::runChecks(const QString &factor, QSize screen, const QStringList &checks)
+{
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    // A screen large enough for the frame and a figure at twice the size.
     const QString screens = folder.filePath(QStringLiteral("screens.json"));
-    QVERIFY(writeWholeFile(screens, R"({"screens": [{"name": "scaled", "x": 0, "y": 0, "width": 2600, "height": 1900,
-                      "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})"));
+    const QString screenList = QStringLiteral(R"({"screens": [{"name": "scaled", "x": 0, "y": 0,
+        "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    QVERIFY(writeWholeFile(screens,
+                           screenList.arg(screen.width()).arg(screen.height()).toUtf8()));
 
     ChildSetup setup;
-    setup.arguments = QStringList{QString::fromLatin1(childOption)};
+    setup.arguments = QStringList{QString::fromLatin1(childOption)} + checks;
     setup.environment.insert(QStringLiteral("QT_SCALE_FACTOR"), factor);
     setup.environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
                              QStringLiteral("offscreen:configfile=") + screens);

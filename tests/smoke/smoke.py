@@ -437,6 +437,155 @@ def write(name, content):
     return make
 
 
+def program_windows(session, process):
+    found = session.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid)],
+                        check=False)
+    return set(found.split()) if found else set()
+
+
+def open_menu_with(session, process, key):
+    """Presses key and returns the place of the popup menu it opens. Qt keeps a
+    popup menu out of the accessibility tree: it is found as a new window."""
+    before = program_windows(session, process)
+    session.key(key)
+    opened = wait_for(lambda: program_windows(session, process) - before, 5,
+                      f"{key} to open a menu")
+    x, y, width, height = session.window_geometry(sorted(opened)[0])
+    return x, y
+
+
+def menu_keys_open_the_copy_menu_at_the_focus(session, arguments):
+    """The Menu key and Shift+F10, as real keys, open the same menu at the
+    middle of the control that has the focus."""
+    import accessible
+    run = Run(session, arguments, locale="sv_SE.UTF-8")
+    session.key("F3")
+    app, table = figure(session, "Figure 1 - Orbalis")
+    tab_into_table(session, table)
+    session.key("space")
+    symbol = accessible.find(table, role="label", description="Symbol")
+    wait_for(lambda: symbol.name == "H", 3, "Space to select hydrogen")
+    for control in ("H", "General properties"):
+        if control != "H":
+            session.key("Tab")
+            wait_for(lambda: focused_name(table) == control, 3, f"Tab to reach {control}")
+        x, y = accessible.centre(accessible.focused(table))
+        places = {}
+        for key in ("Menu", "shift+F10"):
+            set_clipboard(session, "nothing yet")
+            places[key] = open_menu_with(session, run.process, key)
+            session.key("Down", "Return")
+            wait_for(lambda: clipboard(session).startswith("1\tH\tHydrogen\t"), 5,
+                     f"{key}'s menu at {control} to copy hydrogen (has {clipboard(session)!r})")
+        if places["Menu"] != places["shift+F10"]:
+            raise Failed(f"at {control} the Menu key's menu opens at {places['Menu']}, "
+                         f"Shift+F10's at {places['shift+F10']}")
+        mx, my = places["shift+F10"]
+        if abs(mx - x) > 1 or abs(my - y) > 1:
+            raise Failed(f"at {control} the menu opens at {places['shift+F10']}, not at the "
+                         f"middle of the control ({x}, {y})")
+    run.exit_from_menu()
+
+
+def ctrl_w_closes_the_active_figure(session, arguments):
+    import accessible
+    run = Run(session, arguments)
+    for key, title in (("F3", "Figure 1 - Orbalis"), ("F7", "Figure 3 - General connections")):
+        session.key(key)
+        app, window = figure(session, title)
+        session.key("ctrl+w")
+        wait_for(lambda: not any(node.name == title and node.getRoleName() == "frame"
+                                 for node in accessible.descendants(app)),
+                 5, f"Ctrl+W to close {title}")
+    run.exit_from_menu()
+
+
+def closing_with_the_menu_open(what):
+    """Figure 1's context menu up, then the frame closed by the window
+    manager (as a logout closes it) or the figure by a screen reader's press
+    of Close: the program goes on, or ends with status 0."""
+    def step(session, arguments):
+        import accessible
+        run = Run(session, arguments)
+        session.key("F3")
+        app, table = figure(session, "Figure 1 - Orbalis")
+        click_node(session, accessible.find(table, name="O", role="push button"))
+        symbol = accessible.find(table, role="label", description="Symbol")
+        wait_for(lambda: symbol.name == "O", 3, "the click to select oxygen")
+        open_menu_with(session, run.process, "Menu")
+        if what == "frame":
+            session.run(["wmctrl", "-F", "-c", FRAME])
+            status, errors = run.finish()
+            if status != 0:
+                raise Failed(f"closing the frame under the menu ended with status {status}: "
+                             f"{errors[-500:]}")
+            return
+        accessible.press(accessible.find(table, name="Close", role="push button"))
+        wait_for(lambda: not any(node.name == "Figure 1 - Orbalis" and node.getRoleName() == "frame"
+                                 for node in accessible.descendants(app)),
+                 5, "the press of Close to close Figure 1")
+        if run.process.poll() is not None:
+            raise Failed(f"the program ended with status {run.process.returncode}")
+        wait_for(lambda: len(program_windows(session, run.process)) == 1, 5,
+                 "the menu to go with its figure")
+        run.exit_from_menu()
+    step.__name__ = f"closing_the_{what}_with_the_menu_open"
+    return step
+
+
+def broken_standard_error_still_shows_the_box(session, arguments):
+    """As `orbalis 2>&1 | true` starts it: the failure's line goes to a pipe
+    nobody reads, and the box still shows and ends the program with status 1."""
+    import subprocess
+    folder = tempfile.mkdtemp(prefix="orbalis-smoke-")
+    nowhere = os.path.join(folder, "no-data-folders")
+    env = dict(session.env, XDG_DATA_HOME=os.path.join(nowhere, "home"),
+               XDG_DATA_DIRS=os.path.join(nowhere, "system"))
+    read_end, write_end = os.pipe()
+    process = subprocess.Popen([arguments.program], cwd=folder, env=env,
+                               stdout=write_end, stderr=write_end)
+    os.close(write_end)
+    os.close(read_end)
+    session.started.append(process)
+    try:
+        window = session.find_window(FRAME)
+        session.run(["xdotool", "windowactivate", "--sync", window], check=False)
+        session.key("F5")
+        session.find_window("Orbalis")
+        session.key("Return")
+        process.wait(20)
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    if process.returncode != 1:
+        raise Failed(f"ended with status {process.returncode}, not 1")
+
+
+def failure_box_shows_when_descriptors_run_out(session, arguments):
+    """The program's limit of descriptors lowered to what it holds once
+    Figure 1 is open: F5 cannot open the data file, and the box that says so
+    still shows, from the descriptors kept for it, and ends with status 1."""
+    run = Run(session, arguments)
+    with open(f"/proc/{run.process.pid}/maps") as maps:
+        if "libubsan" in maps.read():
+            # The sanitizer's check of a type takes a pipe, which a spent limit
+            # does not give: it would report the check itself.
+            print("  (not under the sanitizers, whose checks need descriptors of their own)")
+            run.exit_from_menu()
+            return
+    session.key("F3")
+    figure(session, "Figure 1 - Orbalis")
+    held = len(os.listdir(f"/proc/{run.process.pid}/fd"))
+    session.run(["prlimit", "--pid", str(run.process.pid), f"--nofile={held}:"])
+    session.key("F5")
+    try:
+        session.find_window("Orbalis")
+    finally:
+        session.key("Return")
+        status, errors = run.finish()
+    if status != 1 or "Too many open files: econf.db" not in errors:
+        raise Failed(f"ended with status {status}: {errors[-1500:]}")
+
+
 def main():
     arguments = parse_arguments()
     os.makedirs(arguments.out, exist_ok=True)
@@ -455,6 +604,12 @@ def main():
         bad_data_file("directory", lambda folder: os.mkdir(os.path.join(folder, "econf.db")), "econf.db"),
         bad_data_file("odd_fields", write("econf.db", b'"a","b"\r\n"c"\r\n'),
                       "Input past end of file: econf.db"),
+        menu_keys_open_the_copy_menu_at_the_focus,
+        ctrl_w_closes_the_active_figure,
+        closing_with_the_menu_open("frame"),
+        closing_with_the_menu_open("figure"),
+        broken_standard_error_still_shows_the_box,
+        failure_box_shows_when_descriptors_run_out,
     ]
     session_type = XSession
     if arguments.wayland:

@@ -340,7 +340,7 @@ void tst_tableaccess::menuKeyOffersBothCopies()
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, tile("O")->rect().center(),
                               tile("O")->mapToGlobal(tile("O")->rect().center()));
     QApplication::sendEvent(tile("O"), &menuKey);
-    QCOMPARE(offered, (QStringList{"copyElement", "copySum (disabled)"}));
+    QTRY_COMPARE(offered, (QStringList{"copyElement", "copySum (disabled)"}));
 }
 
 QTEST_MAIN(tst_tableaccess)

@@ -89,6 +89,7 @@ void tst_tableframe::closeAndReopenStartsAfresh_data()
     QTest::newRow("Close button") << "Command2";
     QTest::newRow("close box") << "close box";
     QTest::newRow("Ctrl+F4 on the focused tile") << "Ctrl+F4";
+    QTest::newRow("Ctrl+W, the platform's close key, on the focused tile") << "Ctrl+W";
 }
 
 void tst_tableframe::closeAndReopenStartsAfresh()
@@ -100,10 +101,10 @@ void tst_tableframe::closeAndReopenStartsAfresh()
     QPointer<ftable> old = table();
     if (how == QLatin1String("close box")) {
         m_frame->tableWindow()->close();
-    } else if (how == QLatin1String("Ctrl+F4")) {
+    } else if (how.startsWith(QLatin1String("Ctrl+"))) {
         auto *tile = table()->findChild<ElementTile *>("Hg");
         tile->setFocus();
-        QTest::keySequence(tile, QKeySequence(Qt::CTRL | Qt::Key_F4));
+        QTest::keySequence(tile, QKeySequence::fromString(how));
     } else {
         QTest::mouseClick(table()->findChild<QPushButton *>(how), Qt::LeftButton);
     }
