@@ -209,8 +209,9 @@ QMdiSubWindow *Main::openFigure(QPointer<QMdiSubWindow> &slot,
         holder->setWidget(figure);
         holder->setAttribute(Qt::WA_DeleteOnClose);
         // Tab stays among the figure's controls: the holder in the chain would
-        // take the focus at the wrap and pass it on, and be announced last.
-        holder->setFocusPolicy(Qt::NoFocus);
+        // take the focus at the wrap and pass it on, and be announced last. A
+        // click on its title bar still gives it the focus, which activates it.
+        holder->setFocusPolicy(Qt::ClickFocus);
         holder->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         const QSize outer = figure->outerSizeInTwips();

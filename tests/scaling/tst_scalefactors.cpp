@@ -830,11 +830,12 @@ void ScaledWindows::focusKeptInView_data()
     QTest::addColumn<QString>("focused");
     const QString tab = QStringLiteral("Tab");
     const QString back = QStringLiteral("Shift+Tab");
-    QTest::newRow("Tab to Close") << QStringList{tab, tab, tab, tab} << "Command2";
+    // Down the buttons and the sum box.
+    QTest::newRow("Tab to Close") << QStringList{tab, tab, tab, tab, tab} << "Command2";
     QTest::newRow("typing to Lr") << QStringList{"l", "r"} << "Lr";
     QTest::newRow("an arrow key to Lr") << QStringList{"l", "u", "Down"} << "Lr";
     QTest::newRow("Tab to Close and back to H")
-        << QStringList{tab, tab, tab, tab, back, back, back, back} << "H";
+        << QStringList{tab, tab, tab, tab, tab, back, back, back, back, back} << "H";
 }
 
 // Where the keyboard puts the focus in Figure 1, the focused control comes
@@ -918,7 +919,7 @@ void ScaledWindows::titleBarClickScrollsNothing()
     QVERIFY(QTest::qWaitForWindowActive(m_frame));
     QMdiSubWindow *table = openByKey(QStringLiteral("ftable"));
     QVERIFY(table);
-    for (int tab = 0; tab < 4; ++tab)
+    for (int tab = 0; tab < 5; ++tab)
         QTest::keyClick(m_frame->windowHandle(), Qt::Key_Tab);
     QCoreApplication::processEvents();
     QVERIFY(openByKey(QStringLiteral("fconnect")));
