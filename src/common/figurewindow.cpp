@@ -1,6 +1,7 @@
 #include "common/figurewindow.h"
 
 #include "common/accessibility.h"
+#include "common/accessiblemenuitem.h"
 #include "common/controls.h"
 
 #include <QIcon>
@@ -12,6 +13,7 @@ FigureWindow::FigureWindow(const WindowDesign &design, QWidget *parent)
     setWindowTitle(QString::fromUtf8(design.caption));
     setWindowIcon(QIcon(QString::fromUtf8(design.icon)));
     installDecorationFreeInterfaces();
+    installMenuItemInterfaces();
     if (design.background)
         setBackground(this, *design.background);
 }

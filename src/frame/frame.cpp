@@ -2,6 +2,7 @@
 
 #include "atoms/fconfig.h"
 #include "common/accessibility.h"
+#include "common/accessiblemenuitem.h"
 #include "common/controls.h"
 #include "common/failurereport.h"
 #include "frame/aboutbox.h"
@@ -117,6 +118,7 @@ Main::Main(TimeSource now, QWidget *parent)
     setObjectName(QStringLiteral("Main"));
     installDecorationFreeInterfaces();
     installFigureHolderInterfaces();
+    installMenuItemInterfaces();
     setWindowTitle(QStringLiteral("Orbalis - manager"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/orbalis.png")));
     setGeometry(FrameDesign::restoredPlace.toPixels());

@@ -201,7 +201,7 @@ void ftable::copySum()
 }
 
 // A right click on the panel offers the element, one on the sum box the sum
-// (which takes no focus, being disabled, so its events come here); the menu
+// (which lets the mouse through to the window, so its events come here); the menu
 // key anywhere in the window offers both. The menu runs no loop of its own:
 // the window may be closed while it is up, and takes the menu with it.
 void ftable::contextMenuEvent(QContextMenuEvent *event)

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 #include <functional>
@@ -33,6 +35,8 @@ private slots:
     void oneObjectHasTheFocus();
     void figure3IsReadByTab_data();
     void figure3IsReadByTab();
+    void menuEntriesTellTheirKeys_data();
+    void menuEntriesTellTheirKeys();
 
 private:
     QWidget *figure(const QString &which);
@@ -315,6 +319,61 @@ void tst_accessiblenames::figure3IsReadByTab()
     QTEST(QApplication::focusWidget()->objectName(), "next");
     // The mark goes with the focus.
     QCOMPARE(figure.grab().toImage().copy(around), before.copy(around));
+}
+
+void tst_accessiblenames::menuEntriesTellTheirKeys_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("name");
+    // Access key, path and shortcut, the form Orca reads.
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("File on the bar") << "" << "m_file" << "File menu" << QStringList{"Alt+F", "", ""};
+    QTest::newRow("View on the bar") << "" << "m_view" << "View menu" << QStringList{"Alt+V", "", ""};
+    QTest::newRow("References on the bar")
+        << "" << "mrefer" << "References menu" << QStringList{"Alt+R", "", ""};
+    QTest::newRow("Exit") << "m_file" << "um_exit" << "Exit" << QStringList{"X", "", ""};
+    QTest::newRow("Figure 1") << "m_view" << "um_1" << "Figure 1 - Orbalis" << QStringList{"1", "", "F3"};
+    QTest::newRow("Figure 2")
+        << "m_view" << "um_2" << "Figure 2 - Electron configurations" << QStringList{"2", "", "F5"};
+    QTest::newRow("Figure 3")
+        << "m_view" << "umgeneral" << "Figure 3 - General Connections" << QStringList{"3", "", "F7"};
+    QTest::newRow("About") << "mrefer" << "umom" << "About" << QStringList{"A", "", "F12"};
+}
+
+// Each entry of the frame's menus tells a screen reader its keys as Orca
+// reads them, and the menu bar's entries say that they are menus.
+void tst_accessiblenames::menuEntriesTellTheirKeys()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, entry);
+    Main frame;
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QAccessibleInterface *owner = nullptr;
+    QAction *action = nullptr;
+    if (menu.isEmpty()) {
+        owner = QAccessible::queryAccessibleInterface(frame.menuBar());
+        action = frame.findChild<QMenu *>(entry)->menuAction();
+    } else {
+        owner = QAccessible::queryAccessibleInterface(frame.findChild<QMenu *>(menu));
+        action = frame.findChild<QAction *>(entry);
+    }
+    QVERIFY(owner && action);
+    // Found as a screen reader finds it: among the menu's children.
+    QAccessibleInterface *item = nullptr;
+    for (int index = 0; index < owner->childCount(); ++index)
+        if (owner->child(index)->object() == action)
+            item = owner->child(index);
+    QVERIFY(item);
+    QCOMPARE(item->role(), QAccessible::MenuItem);
+    QCOMPARE(item->parent()->object(), owner->object());
+    QCOMPARE(owner->indexOfChild(item) >= 0, true);
+    QTEST(item->text(QAccessible::Name), "name");
+    QAccessibleActionInterface *actions = item->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames().size(), 1);
+    QTEST(actions->keyBindingsForAction(actions->actionNames().constFirst()), "keys");
 }
 
 QTEST_MAIN(tst_accessiblenames)
