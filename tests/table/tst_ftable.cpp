@@ -125,14 +125,16 @@ void tst_ftable::tilePaintsAsALabelWould_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("one letter") << "H";
-    QTest::newRow("wide symbol") << "Mn";
+    // The widest that keeps the designed size (Mn and the like are drawn smaller).
+    QTest::newRow("wide symbol") << "Gd";
     QTest::newRow("wide tile") << "At";
     QTest::newRow("no symbol yet") << "ett";
     QTest::newRow("last row") << "Lr";
 }
 
 // A tile draws its symbol itself; it must look exactly like a focusable label
-// with the same design, as the table was drawn before.
+// with the same design, as the table was drawn before, unless the symbol would
+// meet the border (see tst_scalefactors).
 void tst_ftable::tilePaintsAsALabelWould()
 {
     QFETCH(QString, name);
