@@ -3,6 +3,7 @@
 #include "common/announcer.h"
 #include "common/controls.h"
 #include "common/failurereport.h"
+#include "common/spokentext.h"
 #include "elements/elementtexts.h"
 #include "table/accessibletile.h"
 #include "table/elementtile.h"
@@ -161,6 +162,8 @@ void ftable::selectElement(const ElementRecord &record)
     m_symbol->setText(record.symbolText());
     m_nr->setText(record.numberText());
     m_mass->setText(record.massText());
+    // Read with the user's decimal sign, shown with the catalogue's comma.
+    m_mass->setAccessibleName(spokenDecimal(record.massText(), QLocale().decimalPoint()));
     m_namn->setText(record.nameText());
     m_state->setText(record.stateText());
     // The labels tell assistive tools of their new texts; the panel's colour

@@ -206,7 +206,8 @@ def keyboard_alone_selects_oxygen(session, arguments):
     session.key(*["Right"] * 5)
     wait_for(lambda: focused_name(table) == "O", 3, "the arrows to reach oxygen")
     session.key("space")
-    expected = {"Atomic number": "8", "Symbol": "O", "Atomic mass": "15,9994",
+    # The mass is read with the user's decimal sign (C's point), shown with a comma.
+    expected = {"Atomic number": "8", "Symbol": "O", "Atomic mass": "15.9994",
                 "Name": "Oxygen", "State at STP": "Gas"}
     for description, text in expected.items():
         label = accessible.find(table, role="label", description=description)

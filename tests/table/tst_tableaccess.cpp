@@ -28,6 +28,8 @@ private slots:
     void selectedTileSaysSo();
     void resultsAreAnnounced_data();
     void resultsAreAnnounced();
+    void panelMassIsReadAsADecimal_data();
+    void panelMassIsReadAsADecimal();
     void sumBoxIsReadByKeyboard();
     void typingMovesTheFocus_data();
     void typingMovesTheFocus();
@@ -188,6 +190,31 @@ void tst_tableaccess::resultsAreAnnounced()
     }
     QLocale::setDefault(QLocale::c());
     QTEST(announced, "heard");
+}
+
+void tst_tableaccess::panelMassIsReadAsADecimal_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("decimal point") << "en_US" << "O" << "15.9994";
+    QTest::newRow("decimal comma") << "sv_SE" << "O" << "15,9994";
+    QTest::newRow("another decimal comma") << "de_DE" << "Li" << "6,941";
+    QTest::newRow("a whole mass") << "en_US" << "Rn" << "222";
+}
+
+// The panel shows the catalogue's decimal comma; a screen reader, reading the
+// panel by itself, is given the mass with the user's decimal sign.
+void tst_tableaccess::panelMassIsReadAsADecimal()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, tile);
+    QLocale::setDefault(QLocale(locale));
+    QTest::mouseClick(this->tile(tile), Qt::LeftButton);
+    QLocale::setDefault(QLocale::c());
+    auto *mass = m_window->findChild<QLabel *>("mass");
+    QTEST(QAccessible::queryAccessibleInterface(mass)->text(QAccessible::Name), "read");
+    QCOMPARE(mass->text(), QString::fromLatin1(this->tile(tile)->record().mass));
 }
 
 // Tab from Add reaches the sum, read as text that says it; nothing in it asks
