@@ -1,6 +1,7 @@
 #include "common/failurereport.h"
 
 #include "common/failure.h"
+#include "common/owntitlebar.h"
 #include "common/terminaltext.h"
 
 #include <QApplication>
@@ -96,6 +97,9 @@ void endWithFailure(const QString &message)
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // Only a close box: a box minimised might never come back, and the
+    // program would wait on it for ever.
+    OwnTitleBar::install(box);
     // The program ends when the box is dismissed, not before, even when the
     // frame is closed meanwhile, and with the failure's status.
     QGuiApplication::setQuitOnLastWindowClosed(false);

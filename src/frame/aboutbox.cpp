@@ -1,5 +1,6 @@
 #include "frame/aboutbox.h"
 
+#include "common/owntitlebar.h"
 #include "frame/abouttext.h"
 
 #include <QIcon>
@@ -25,14 +26,13 @@ void showAboutMessage(QWidget *parent)
     box->setObjectName(QStringLiteral("aboutMessage"));
     box->setTextFormat(Qt::PlainText);
     // Modal without a loop of its own, so that nothing waits on it when the
-    // frame goes, and takes the box with it. Set before the window flags, which
-    // setting the modality would reset.
+    // frame goes, and takes the box with it. Set before the title bar's window
+    // flags, which setting the modality would reset.
     box->setWindowModality(Qt::ApplicationModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    // A message offers only its close box, whatever the window manager makes of
-    // a plain dialog, and its OK button is a word without a picture.
-    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                        | Qt::WindowCloseButtonHint);
+    // A message offers only its close box, and its OK button is a word
+    // without a picture.
+    OwnTitleBar::install(box);
     box->button(QMessageBox::Ok)->setIcon(QIcon());
     shownBox = box;
     box->show();

@@ -36,4 +36,7 @@ inline constexpr LabelDesign timeText{
 
 inline constexpr LineDesign line3{.name = "Line3", .line = {{9240, 0}, {9240, 315}}};
 
+// How wide a strip the contents need: up to the right edge of the time's box.
+inline constexpr int contentsWidthTwips = timeText.place.left + timeText.place.width;
+
 }

@@ -3,6 +3,8 @@
 #include "common/controls.h"
 #include "frame/framedesign.h"
 
+#include <algorithm>
+
 StatusStrip::StatusStrip(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QString::fromUtf8(FrameDesign::picture1.name));
@@ -15,4 +17,15 @@ StatusStrip::StatusStrip(QWidget *parent) : QWidget(parent)
     addLabel(this, FrameDesign::timeCaption);
     m_time = addLabel(this, FrameDesign::timeText);
     addLine(this, FrameDesign::line3);
+    for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        m_designedLefts.emplace_back(control, control->x());
+}
+
+void StatusStrip::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int shortfall =
+        std::max(0, twipsToPixels(FrameDesign::contentsWidthTwips) - width());
+    for (const auto &[control, designedLeft] : m_designedLefts)
+        control->move(designedLeft - shortfall, control->y());
 }

@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <algorithm>
@@ -113,6 +114,23 @@ void ElementTile::setSelectedOne(bool selectedOne)
         return;
     QAccessibleEvent event(this, selectedOne ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
     QAccessible::updateAccessibility(&event);
+}
+
+// A tile looks the same pressed as let go, so the button's own repaint of it
+// on every press and release, made at once rather than with the next paint,
+// is left out: clicking through the table repainted 222 tiles a round.
+void ElementTile::mousePressEvent(QMouseEvent *event)
+{
+    setUpdatesEnabled(false);
+    QAbstractButton::mousePressEvent(event);
+    setUpdatesEnabled(true);
+}
+
+void ElementTile::mouseReleaseEvent(QMouseEvent *event)
+{
+    setUpdatesEnabled(false);
+    QAbstractButton::mouseReleaseEvent(event);
+    setUpdatesEnabled(true);
 }
 
 void ElementTile::keyPressEvent(QKeyEvent *event)

@@ -1,3 +1,4 @@
+#include "common/owntitlebar.h"
 #include "frame/aboutbox.h"
 #include "frame/abouttext.h"
 #include "frame/frame.h"
@@ -30,6 +31,10 @@ struct BoxSeen
     bool wrapsLongLines = false;
     bool okHasPicture = true;
     Qt::WindowFlags frameButtons;
+    // What the box's own title bar shows: its title, what it draws, its buttons.
+    QString barTitle;
+    QStyle::SubControls barControls;
+    QStringList barButtons;
 };
 
 // Long enough to mean a hang: the box shows and goes in milliseconds.
@@ -72,8 +77,14 @@ std::unique_ptr<QTimer> whenBoxShows(BoxSeen &seen, std::function<void(QMessageB
         seen.modality = box->windowModality();
         seen.okHasPicture = !box->button(QMessageBox::Ok)->icon().isNull();
         seen.frameButtons = box->windowFlags()
-            & (Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
-               | Qt::WindowCloseButtonHint);
+            & (Qt::FramelessWindowHint | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint
+               | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+        if (const auto *bar = box->findChild<OwnTitleBar *>()) {
+            seen.barTitle = bar->option().text;
+            seen.barControls = bar->option().subControls;
+            for (const QAbstractButton *button : bar->findChildren<QAbstractButton *>())
+                seen.barButtons << button->accessibleName();
+        }
         seen.parent = box->parentWidget();
         const QStringList lines = aboutLines();
         const QString longest = *std::max_element(lines.begin(), lines.end(), [](auto &a, auto &b) {
@@ -154,6 +165,11 @@ private slots:
             [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
         QTest::newRow("close box") << std::function<void(QMessageBox *)>(
             [](QMessageBox *box) { box->close(); });
+        QTest::newRow("a click on its own close box") << std::function<void(QMessageBox *)>(
+            [](QMessageBox *box) {
+                if (auto *bar = box->findChild<OwnTitleBar *>())
+                    QTest::mouseClick(bar->closeBox(), Qt::LeftButton);
+            });
     }
 
     void boxShowsTheTextAndIsDismissed()
@@ -173,8 +189,13 @@ private slots:
         QCOMPARE(seen.icon, QMessageBox::NoIcon);
         QCOMPARE(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
         QVERIFY(!seen.okHasPicture);
-        // Without the customising flag the window manager chooses the buttons.
-        QCOMPARE(seen.frameButtons, Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint);
+        // Off X (here offscreen, as on Wayland) the window system frames the
+        // box with nothing of its own, which would bring minimise and maximise
+        // buttons; the box's own title bar has the title and the close box alone.
+        QCOMPARE(seen.frameButtons, Qt::FramelessWindowHint);
+        QCOMPARE(seen.barTitle, QStringLiteral("About Orbalis..."));
+        QCOMPARE(seen.barControls, QStyle::SC_TitleBarLabel | QStyle::SC_TitleBarCloseButton);
+        QCOMPARE(seen.barButtons, QStringList{QStringLiteral("Close")});
         QVERIFY(seen.modality != Qt::NonModal);
         QVERIFY(seen.wrapsLongLines);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);

@@ -1,4 +1,5 @@
 #include "common/failure.h"
+#include "common/owntitlebar.h"
 #include "frame/application.h"
 #include "frame/frame.h"
 #include "childprocess.h"
@@ -68,8 +69,50 @@ static int runExitUnderBoxChild(int argc, char **argv)
     return application.exec();
 }
 
+// The failure box dismissed by a click on the close box of its own title
+// bar, after saying what the window system is asked to frame it with and what
+// the bar offers.
+static int runCloseBoxChild(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    const WorkingFolder emptyFolder;
+    Main frame;
+    frame.show();
+    auto *poll = new QTimer(&application);
+    QObject::connect(poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll->stop();
+        const Qt::WindowFlags flags = box->windowFlags();
+        std::printf("box: %s\nframeless: %s, minimise or maximise hints: %s\n",
+                    qPrintable(QString(box->text()).replace(u'\n', u' ')),
+                    flags & Qt::FramelessWindowHint ? "yes" : "no",
+                    flags & Qt::WindowMinMaxButtonsHint ? "yes" : "no");
+        auto *bar = box->findChild<OwnTitleBar *>();
+        if (!bar) {
+            std::printf("no title bar of its own\n");
+            std::fflush(stdout);
+            box->accept();
+            return;
+        }
+        QStringList buttons;
+        for (const QAbstractButton *button : bar->findChildren<QAbstractButton *>())
+            buttons << button->accessibleName();
+        std::printf("title bar: \"%s\", draws %x, buttons: %s\n", qPrintable(bar->option().text),
+                    unsigned(bar->option().subControls), qPrintable(buttons.join(u',')));
+        std::fflush(stdout);
+        QTest::mouseClick(bar->closeBox(), Qt::LeftButton);
+    });
+    poll->start(20);
+    QTimer::singleShot(0, [&] { frame.findChild<QAction *>(QStringLiteral("um_2"))->trigger(); });
+    return application.exec();
+}
+
 static int runChild(const QByteArray &role, int argc, char **argv)
 {
+    if (role == "close-box")
+        return runCloseBoxChild(argc, argv);
     if (role == "exit-under-box")
         return runExitUnderBoxChild(argc, argv);
     if (role.startsWith("window-"))
@@ -145,6 +188,21 @@ private slots:
         const Outcome outcome = runAsChild("exit-under-box");
         QVERIFY2(outcome.output.contains("box: File not found: econf.db"), qPrintable(outcome.output));
         QVERIFY2(outcome.output.contains("after Exit: frame gone, box up"), qPrintable(outcome.output));
+        QCOMPARE(outcome.exitCode, failureExitStatus);
+    }
+
+    // The box offers its close box alone, and a click on it ends the program
+    // with the failure's status, as OK does.
+    void closeBoxEndsTheProgram()
+    {
+        const Outcome outcome = runAsChild("close-box");
+        QVERIFY2(outcome.output.contains("box: File not found: econf.db"), qPrintable(outcome.output));
+        QVERIFY2(outcome.output.contains("frameless: yes, minimise or maximise hints: no"),
+                 qPrintable(outcome.output));
+        const auto drawn = unsigned(QStyle::SC_TitleBarLabel | QStyle::SC_TitleBarCloseButton);
+        QVERIFY2(outcome.output.contains(
+                     QStringLiteral("title bar: \"Orbalis\", draws %1, buttons: Close\n").arg(drawn, 0, 16)),
+                 qPrintable(outcome.output));
         QCOMPARE(outcome.exitCode, failureExitStatus);
     }
 

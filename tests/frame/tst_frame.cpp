@@ -11,6 +11,8 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
+#include <utility>
 
 class FrameTest : public QObject
 {
@@ -101,6 +103,52 @@ private slots:
         QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(label->font().pointSizeF(), 8.25);
         QCOMPARE(label->font().bold(), bold);
+    }
+
+    void stripOnNarrowFrames_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("width");
+        // The strip's contents need 829 pixels, to the end of the time's box.
+        for (const char *locale : {"en_US", "ja_JP"})
+            for (int width : {1280, 829, 800, 640})
+                QTest::addRow("%s, %d px", locale, width) << locale << width;
+    }
+
+    // At the designed width and wider every control stands at its designed
+    // place; on a narrower frame they all move left by what it lacks, so that
+    // the date and the time end within the strip, and the credit line gives
+    // way. "7:14:11 PM" was cut to "7:14:11 F" at 800 pixels.
+    void stripOnNarrowFrames()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, width);
+        QLocale::setDefault(QLocale(locale));
+        const QDateTime evening(QDate(2026, 12, 28), QTime(19, 14, 11));
+        Main frame([&] { return evening; });
+        frame.resize(width, 600);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        auto *strip = frame.findChild<QWidget *>(QStringLiteral("Picture1"));
+        QVERIFY(strip);
+        QCOMPARE(strip->width(), width);
+        for (const char *name : {"Label3", "Label4"}) {
+            auto *label = strip->findChild<QLabel *>(QString::fromLatin1(name));
+            const qreal textEnd =
+                label->x() + QFontMetricsF(label->font()).horizontalAdvance(label->text());
+            QVERIFY2(textEnd <= strip->width(), qPrintable(label->text()));
+            QVERIFY2(label->geometry().right() < strip->width(), name);
+        }
+        const int shortfall = std::max(0, 829 - width);
+        const std::pair<const char *, int> designedLefts[] = {
+            {"Label2", twipsToPixels(6525)}, {"Line3", twipsToPixels(9240) - 1},
+            {"Label5", twipsToPixels(9345)}, {"Label3", twipsToPixels(9810)},
+            {"Label6", twipsToPixels(10830)}, {"Label4", twipsToPixels(11355)}};
+        for (const auto &[name, left] : designedLefts) {
+            auto *control = strip->findChild<QWidget *>(QString::fromLatin1(name));
+            QVERIFY2(control, name);
+            QCOMPARE(control->x(), left - shortfall);
+        }
     }
 
     // The regional settings the clock is tried under: LANG unset gives C.

@@ -165,6 +165,8 @@ private slots:
     void focusKeptInView();
     void figure3WithinChildArea();
     void titleBarClickScrollsNothing();
+    void clockWhole_data();
+    void clockWhole();
 
 private:
     qreal scale() const { return qApp->devicePixelRatio(); }
@@ -1022,6 +1024,38 @@ void ScaledWindows::titleBarClickScrollsNothing()
     QCOMPARE(table->pos(), before);
 }
 
+void ScaledWindows::clockWhole_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en_US") << "en_US";
+    QTest::newRow("ja_JP") << "ja_JP";
+}
+
+// On a screen narrower than the status strip's design, the date and the time
+// are drawn whole in what the strip shows of their boxes, measured by their
+// ink at this scale factor; "Date:" and "Time:" stand whole before them.
+void ScaledWindows::clockWhole()
+{
+    QFETCH(QString, locale);
+    QLocale::setDefault(QLocale(locale));
+    m_frame->tick();
+    auto *strip = m_frame->findChild<QWidget *>(QStringLiteral("Picture1"));
+    QVERIFY(strip);
+    for (const char *name : {"Label5", "Label3", "Label6", "Label4"}) {
+        auto *label = strip->findChild<QLabel *>(QString::fromLatin1(name));
+        QVERIFY2(label, name);
+        const QSize shown(std::min(label->width(), strip->width() - label->x()), label->height());
+        const QString cut =
+            inkOutside(label->font(), shown, int(label->alignment()), label->text());
+        QVERIFY2(label->x() >= 0 && cut.isEmpty(),
+                 qPrintable(QStringLiteral("%1 \"%2\" at %3 in a strip %4 wide: ink %5")
+                                .arg(QLatin1String(name), label->text())
+                                .arg(label->x())
+                                .arg(strip->width())
+                                .arg(cut)));
+    }
+}
+
 // The parent: one row per scale factor, each the checks above in a child.
 class tst_scalefactors : public QObject
 {
@@ -1072,7 +1106,8 @@ void tst_scalefactors::smallScreen()
     QFETCH(QSize, screen);
     runChecks(factor, screen,
              {QStringLiteral("everyControlWithinReach"), QStringLiteral("focusKeptInView"),
-              QStringLiteral("figure3WithinChildArea"), QStringLiteral("titleBarClickScrollsNothing")});
+              QStringLiteral("figure3WithinChildArea"), QStringLiteral("titleBarClickScrollsNothing"),
+              QStringLiteral("clockWhole")});
 }
 
 void tst_scalefactors::runChecks(const QString &factor, QSize screen, const QStringList &checks)

@@ -428,6 +428,50 @@ def figure2_lists_the_data_file(session, arguments):
     run.exit_from_menu()
 
 
+def close_box_alone(session, title):
+    """The window system frames the message box with nothing that minimises
+    or maximises it. Where the box draws its own title bar, returns the bar
+    and its close box, once that is seen to be the bar's only button."""
+    fault = session.box_frame_fault(title)
+    if fault:
+        raise Failed(f"the window system frames {title!r} with more than a close box: {fault}")
+    if not session.boxes_draw_title_bars:
+        return None, None
+    import accessible
+    app = accessible.application(pid=session.started[-1].pid)
+    box = wait_for(lambda: next((node for node in (app.getChildAtIndex(i) for i in range(app.childCount))
+                                 if node is not None and node.name == title), None), 5, f"the box {title!r}")
+    bar = accessible.find(box, name="Title bar")
+    buttons = [node.name for node in accessible.descendants(bar) if node.getRoleName() == "push button"]
+    if buttons != ["Close"]:
+        raise Failed(f"the title bar of {title!r} has the buttons {buttons}")
+    return bar, accessible.find(bar, name="Close", role="push button")
+
+
+def close_by_close_box(session, title):
+    """Closes the box as its close box does: a click on the box's own, or the
+    window manager's close."""
+    bar, close = close_box_alone(session, title)
+    if close is None:
+        session.run(["wmctrl", "-F", "-c", title])
+    else:
+        click_node(session, close)
+
+
+def drag_by_title_bar(session, title, bar):
+    """The box's own title bar moves it, by the window system's own move."""
+    window = session.find_window(title)
+    before = session.window_geometry(window)
+    x, y, width, height = session.on_screen(bar)
+    session.move_pointer(x + width // 4, y + 10)
+    session.run(["xdotool", "mousedown", "1"])
+    for step in range(1, 5):
+        session.move_pointer(x + width // 4 + 15 * step, y + 10 + 10 * step)
+    session.run(["xdotool", "mouseup", "1"])
+    wait_for(lambda: session.window_geometry(window)[:2] == (before[0] + 60, before[1] + 40), 5,
+             f"the drag to move {title!r} from {before[:2]} (at {session.window_geometry(window)[:2]})")
+
+
 def figure3_and_about(session, arguments):
     run = Run(session, arguments)
     session.key("F7")
@@ -436,6 +480,13 @@ def figure3_and_about(session, arguments):
     session.key("F12")
     box = session.find_window("About Orbalis...")
     session.screenshot(os.path.join(arguments.out, "about.png"), window="root")
+    bar, close = close_box_alone(session, "About Orbalis...")
+    if bar is not None:
+        drag_by_title_bar(session, "About Orbalis...", bar)
+    close_by_close_box(session, "About Orbalis...")
+    wait_for(lambda: not session.has_window("About Orbalis..."), 5, "the About box to close")
+    session.key("F12")
+    session.find_window("About Orbalis...")
     session.key("Escape")
     wait_for(lambda: not session.has_window("About Orbalis..."), 5, "the About box to close")
     run.exit_from_menu()
@@ -472,13 +523,16 @@ def outlines_whole_at(factor):
     return step
 
 
-def bad_data_file(label, make, message):
+def bad_data_file(label, make, message, by_close_box=False):
     def step(session, arguments):
         run = Run(session, arguments, data_file=make)
         session.key("F5")
         session.find_window("Orbalis")
         session.screenshot(os.path.join(arguments.out, f"message-{label}.png"))
-        session.key("Return")
+        if by_close_box:
+            close_by_close_box(session, "Orbalis")
+        else:
+            session.key("Return")
         status, errors = run.finish()
         if status == 0:
             raise Failed(f"ended with status 0 on {label}")
@@ -659,7 +713,7 @@ def main():
         one_application_under_the_gtk3_theme,
         figure2_lists_the_data_file,
         figure3_and_about,
-        bad_data_file("missing", None, "File not found: econf.db"),
+        bad_data_file("missing", None, "File not found: econf.db", by_close_box=True),
         bad_data_file("directory", lambda folder: os.mkdir(os.path.join(folder, "econf.db")), "econf.db"),
         bad_data_file("odd_fields", write("econf.db", b'"a","b"\r\n"c"\r\n'),
                       "Input past end of file: econf.db"),

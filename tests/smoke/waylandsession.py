@@ -146,6 +146,17 @@ class WaylandSession(XSession):
     def has_window(self, name):
         return self._view(name) is not None
 
+    # Qt 6.4's decoration gives every window minimise and maximise buttons:
+    # message boxes draw their own title bars instead.
+    boxes_draw_title_bars = True
+
+    def box_frame_fault(self, name):
+        """Qt's own decoration round the named box's content, or None."""
+        view = self._view(name)
+        if view is None:
+            raise Failed(f"weston shows no window {name!r}")
+        return None if view.box == view.content else f"{view.box} round the content {view.content}"
+
     def activate(self, window):
         """find_window has waited for the keyboard already."""
 

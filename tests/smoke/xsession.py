@@ -5,6 +5,7 @@ window the keyboard focus and nothing is maximised), a private D-Bus session
 carries the accessibility tree, and xdotool types and clicks."""
 
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -129,6 +130,22 @@ class XSession:
     def has_window(self, name):
         return self.run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"],
                         check=False) is not None
+
+    # Message boxes keep the window manager's frame under X.
+    boxes_draw_title_bars = False
+
+    def box_frame_fault(self, name):
+        """What the named box asks the window manager for beyond its title and
+        close box, as its Motif hints say, or None. (openbox adds minimise and
+        maximise buttons to every dialog whatever the hints say.)"""
+        window = self.find_window(name)
+        out = self.run(["xprop", "-id", window, "-notype", "_MOTIF_WM_HINTS"])
+        hints = re.search(r"_MOTIF_WM_HINTS = (.*)", out)
+        if hints is None:
+            return "no Motif hints, so every button"
+        flags, functions, decorations = (int(field, 0) for field in hints.group(1).split(", ")[:3])
+        minimise_or_maximise = (flags & 1 and functions & 0x19) or (flags & 2 and decorations & 0x61)
+        return out if minimise_or_maximise else None
 
     def activate(self, window):
         self.run(["xdotool", "windowactivate", "--sync", window], check=False)
