@@ -65,11 +65,31 @@ inline constexpr ControlDesign list1{.name = "List1",
                                      .place = {210, 1365, 9570, 4335},
                                      .font = Fonts::fixedsys9,
                                      .background = Rgb{224, 224, 224},
-                                     .accessibleName = "Properties of Free Atoms"};
+                                     .accessibleName = "Elements"};
 // Where the list's first character cell starts, from its left edge: with cells
 // of 8 pixels, columns 0, 10, 19, 28, 40 and 51 then stand within 3 pixels of
 // the six headings.
 inline constexpr int list1TextOriginPixels = 9;
+
+// What a screen reader says of each heading's column in a line of the list:
+// words before the column's value and after it (the element's name stands for
+// itself), and whether the value is an electron configuration, said shell by
+// shell.
+struct SpokenHeading
+{
+    const char *before = "";
+    const char *after = "";
+    bool configuration = false;
+};
+
+inline constexpr std::array<SpokenHeading, 6> spokenHeadings{{
+    {},
+    {.before = "symbol "},
+    {.before = "atomic number "},
+    {.before = "relative atomic mass "},
+    {.before = "atomic radius ", .after = " picometres"},
+    {.before = "electron configuration ", .configuration = true},
+}};
 
 inline constexpr ButtonDesign close{
     .name = "Command1", .text = "Close", .place = {420, 5985, 1275, 435}};

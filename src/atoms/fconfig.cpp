@@ -8,9 +8,11 @@
 #include "common/accessibility.h"
 #include "common/controls.h"
 
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QPushButton>
 #include <array>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -20,6 +22,22 @@ constexpr TwipsRect list1Place = ConfigDesign::list1.place;
 constexpr FontDesign list1Font = ConfigDesign::list1.font;
 constexpr Rgb list1Background = *ConfigDesign::list1.background;
 constexpr int list1TextOriginPixels = ConfigDesign::list1TextOriginPixels;
+
+// Where the columns under the headings begin in a line of the list, in its
+// characters: a word belongs to the heading between whose rules it starts.
+SpokenColumns spokenColumnsOf(const QListView *list)
+{
+    static_assert(ConfigDesign::rules.size() == SpokenColumns::count - 1);
+    SpokenColumns columns;
+    const qreal cell = QFontMetricsF(list->font()).horizontalAdvance(QLatin1Char('0'));
+    for (std::size_t i = 0; i < columns.starts.size(); ++i) {
+        const int rule = twipsToPixels(ConfigDesign::rules[i].line.from.x());
+        const int fromText = rule - list1Place.toPixels().left() - list1TextOriginPixels;
+        columns.starts[i] = qsizetype(std::ceil(fromText / cell));
+    }
+    columns.decimal = QLocale().decimalPoint();
+    return columns;
+}
 
 }
 
@@ -55,7 +73,9 @@ void fconfig::createList()
     // reaches into it, as a control covers the lines drawn on its container.
     m_list = new List1(list1TextOriginPixels, m_frame);
     m_list->setObjectName(QStringLiteral("List1"));
-    m_list->setAccessibleName(QStringLiteral("Properties of Free Atoms"));
+    // Named apart from the figure and its box, which say "Properties of Free
+    // Atoms" already.
+    m_list->setAccessibleName(QString::fromUtf8(ConfigDesign::list1.accessibleName));
     m_list->setFont(toQFont(list1Font));
     setBackground(m_list, list1Background);
     setTextColour(m_list, Colours::black);
@@ -69,6 +89,7 @@ void fconfig::fillList()
     // list takes once the file is read; a failure takes the model with it.
     auto lines = std::make_unique<ListLines>();
     readDataFile(dataFileName(), *lines, NumberSeparators::of(QLocale()));
+    lines->setSpokenColumns(spokenColumnsOf(m_list));
     lines->setParent(m_list);
     m_list->setModel(lines.release());
 }

@@ -3,11 +3,13 @@
 #include "atoms/listlines.h"
 
 #include <QAccessible>
+#include <QFocusEvent>
 #include <QHoverEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 #include <climits>
 
@@ -333,6 +335,43 @@ void List1::currentChanged(const QModelIndex &current, const QModelIndex &previo
         QAccessible::updateAccessibility(&focused);
     }
     QAbstractItemView::currentChanged(current, previous);
+}
+
+// Qt tells assistive tools that the current row has the focus whether or not
+// the list has it, so a line left behind would claim it beside the control
+// that has it: while the list has no focus, it has no current row.
+void List1::focusOutEvent(QFocusEvent *event)
+{
+    QListView::focusOutEvent(event);
+    if (hasFocus() || !currentIndex().isValid())
+        return;
+    m_kept = currentIndex();
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+// Coming back, the row left is current again, where it stands: a click picks
+// its own row after this.
+void List1::focusInEvent(QFocusEvent *event)
+{
+    if (m_kept.isValid() && !currentIndex().isValid() && selectionModel()) {
+        const bool scrolls = hasAutoScroll();
+        setAutoScroll(false);
+        selectionModel()->setCurrentIndex(m_kept, QItemSelectionModel::NoUpdate);
+        setAutoScroll(scrolls);
+    }
+    m_kept = QPersistentModelIndex();
+    QListView::focusInEvent(event);
+    // Qt tells of the current row before it tells of the list taking the
+    // focus, so a screen reader lands on the list and never says the line:
+    // it is told again once the list has the focus.
+    if (QAccessible::isActive())
+        QTimer::singleShot(0, this, [this] {
+            if (!hasFocus() || !currentIndex().isValid())
+                return;
+            QAccessibleEvent focused(this, QAccessible::Focus);
+            focused.setChild(currentIndex().row());
+            QAccessible::updateAccessibility(&focused);
+        });
 }
 
 void List1::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)

@@ -39,6 +39,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     bool viewportEvent(QEvent *event) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
 
 private:
@@ -58,4 +60,6 @@ private:
     mutable int m_contentsWidth = 0;
     mutable int m_seenWidth = 0;
     QPersistentModelIndex m_hover;
+    // The current row while the list has no focus (see focusOutEvent).
+    QPersistentModelIndex m_kept;
 };

@@ -191,6 +191,8 @@ QVariant ListLines::data(const QModelIndex &index, int role) const
         return line(index.row());
     if (role == lengthRole)
         return QVariant::fromValue(lengthOf(index.row()));
+    if (role == Qt::AccessibleTextRole && m_spoken && lengthOf(index.row()) <= longestSpokenLine)
+        return spokenLine(line(index.row()), *m_spoken);
     return QVariant();
 }
 

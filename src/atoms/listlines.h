@@ -1,6 +1,7 @@
 #pragma once
 
 #include "atoms/growingbuffer.h"
+#include "atoms/spokenline.h"
 
 #include <QAbstractListModel>
 #include <QStringDecoder>
@@ -8,6 +9,7 @@
 #include <QString>
 #include <QStringView>
 #include <climits>
+#include <optional>
 
 // The lines of the listing, List1's rows, held close to the size of the file
 // they come from. A line of single-byte characters (any line of a file in
@@ -78,6 +80,9 @@ public:
     void finishFilling();
     // Lets go of every line, as after a failure, before any view has them.
     void discard();
+    // From then on a row's Qt::AccessibleTextRole is its line as a screen
+    // reader should read it, in these columns (see spokenLine).
+    void setSpokenColumns(SpokenColumns columns) { m_spoken = std::move(columns); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -132,4 +137,5 @@ private:
     GrowingBuffer<Starts> m_starts;
     GrowingBuffer<LongRow> m_longRows;
     QStringDecoder m_utf8;
+    std::optional<SpokenColumns> m_spoken;
 };

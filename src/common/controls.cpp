@@ -3,7 +3,9 @@
 #include "common/accessibility.h"
 #include "common/devicepixels.h"
 
+#include <QFocusFrame>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QStyle>
@@ -112,9 +114,20 @@ void setUpLabel(QLabel *label, const LabelDesign &design)
     }
 }
 
+void EnterButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
+        click();
+}
+
 QPushButton *addButton(QWidget *parent, const ButtonDesign &design)
 {
-    auto *button = new QPushButton(QString::fromUtf8(design.text), parent);
+    auto *button = new EnterButton(QString::fromUtf8(design.text), parent);
     button->setObjectName(QString::fromUtf8(design.name));
     button->setFont(toQFont(design.font));
     button->setAutoDefault(false);
@@ -131,6 +144,62 @@ QLabel *addPicture(QWidget *parent, const PictureDesign &design)
     picture->setAccessibleDescription(QString::fromUtf8(design.accessibleDescription));
     place(picture, design.place);
     return picture;
+}
+
+namespace {
+
+// The mark of the focus around a label: a focus frame (drawn in the ring just
+// outside its widget, above its neighbours) with the dotted rectangle a
+// tile's focus is shown by.
+class FocusRing : public QFocusFrame
+{
+public:
+    explicit FocusRing(QWidget *parent) : QFocusFrame(parent)
+    {
+        markAsDecoration(this);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!widget())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.drawRect(widget()->geometry().translated(-pos()).adjusted(-1, -1, 0, 0));
+    }
+};
+
+// Shows the ring while the label has the focus. (The frame itself cannot
+// watch the label: it takes its own event filters off the widget it leaves.)
+class FocusMark : public QObject
+{
+public:
+    explicit FocusMark(QLabel *label) : QObject(label), m_ring(new FocusRing(label->parentWidget()))
+    {
+        label->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            m_ring->setWidget(static_cast<QWidget *>(watched));
+        else if (event->type() == QEvent::FocusOut)
+            m_ring->setWidget(nullptr);
+        return false;
+    }
+
+private:
+    FocusRing *m_ring;
+};
+
+}
+
+void makeReadByTab(QLabel *label)
+{
+    label->setFocusPolicy(Qt::TabFocus);
+    new FocusMark(label);
 }
 
 void setUpControl(QWidget *control, const ControlDesign &design)

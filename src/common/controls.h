@@ -54,11 +54,28 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
+// A push button that Return and Enter press as Space does, as they press a
+// tile; a plain QPushButton outside a dialog ignores them.
+class EnterButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
 QPushButton *addButton(QWidget *parent, const ButtonDesign &design);
 
 // A picture's label, named and placed; the window gives it the pixmap for
 // its screen.
 QLabel *addPicture(QWidget *parent, const PictureDesign &design);
+
+// Makes a label a screen reader must read, such as a sentence or a picture,
+// a stop of the Tab chain, so that it is read as the focus reaches it. A
+// dotted rectangle one pixel outside it shows the focus there, clear of its
+// text and picture.
+void makeReadByTab(QLabel *label);
 
 // Names, places and colours a control the window has made itself.
 void setUpControl(QWidget *control, const ControlDesign &design);

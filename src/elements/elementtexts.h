@@ -8,6 +8,11 @@
 // the class does not rest on colour ("Oxygen, atomic number 8, nonmetal").
 QString spokenDescriptionOf(const ElementRecord &record);
 
+// What a screen reader says when the panel shows the element: its facts as the
+// panel shows them, the mass with the user's decimal sign `decimal`
+// ("Oxygen, atomic number 8, atomic mass 15.9994, Gas").
+QString spokenFactsOf(const ElementRecord &record, const QString &decimal);
+
 // What a screen reader calls a class's colour, on the legend's swatch and on
 // the info panel that shows it ("Nonmetal colour").
 constexpr const char *colourNameOf(ElementClass elementClass)

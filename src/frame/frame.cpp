@@ -4,6 +4,7 @@
 #include "common/controls.h"
 #include "common/failurereport.h"
 #include "frame/aboutbox.h"
+#include "frame/accessibleholder.h"
 #include "frame/clocktext.h"
 #include "frame/focusinview.h"
 #include "frame/framedesign.h"
@@ -204,6 +205,10 @@ QMdiSubWindow *Main::openFigure(QPointer<QMdiSubWindow> &slot,
         auto *holder = new QMdiSubWindow;
         holder->setWidget(figure);
         holder->setAttribute(Qt::WA_DeleteOnClose);
+        // Tab stays among the figure's controls: the holder in the chain would
+        // take the focus at the wrap and pass it on, and be announced last. A
+        // click on its title bar still gives it the focus, which activates it.
+        holder->setFocusPolicy(Qt::ClickFocus);
         holder->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         const QSize outer = figure->outerSizeInTwips();

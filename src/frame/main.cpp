@@ -7,6 +7,11 @@
 int main(int argc, char **argv)
 {
     prepareFailureReport();
+    // Under Qt's gtk3 platform theme, which Qt picks itself on GNOME and XFCE,
+    // GTK's own accessibility bridge would register a second, empty
+    // application for this process, met first by screen readers; Qt's bridge,
+    // which carries the whole program, does not read this.
+    qputenv("NO_AT_BRIDGE", "1");
     DisplayGuard display;
     OrbalisApplication application(argc, argv);
     display.connected();

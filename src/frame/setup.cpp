@@ -1,10 +1,14 @@
 #include "frame/setup.h"
 
 #include "common/accessibility.h"
+#include "common/accessiblemenuitem.h"
+#include "common/announcer.h"
 #include "common/designedpalette.h"
 #include "common/designedstyle.h"
 #include "common/fonts.h"
+#include "frame/accessibleholder.h"
 #include "table/accessibletile.h"
+#include "table/sumbox.h"
 
 #include <QApplication>
 
@@ -18,6 +22,10 @@ void setUpApplication()
     Fonts::registerSubstitutes();
     installDecorationFreeInterfaces();
     installAccessibleTiles();
+    installFigureHolderInterfaces();
+    installMenuItemInterfaces();
+    installAnnouncerInterfaces();
+    installSumBoxInterfaces();
     // A platform theme may put the desktop's style sheet on the application
     // once its event loop runs (qt6ct does, in a call queued while the
     // application was made, so before this one). No window of the program

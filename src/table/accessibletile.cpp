@@ -19,8 +19,11 @@ public:
     {
         if (kind == QAccessible::Name)
             return tile()->text();
+        // Orca says a button's description when it takes the focus, but not
+        // its selected state: coming back to the panel's tile says so here.
         if (kind == QAccessible::Description)
-            return spokenDescriptionOf(tile()->record());
+            return spokenDescriptionOf(tile()->record())
+                   + (tile()->isSelectedOne() ? QStringLiteral(", selected") : QString());
         return QAccessibleWidget::text(kind);
     }
 

@@ -1,15 +1,19 @@
 #include "table/elementtile.h"
 
 #include "common/controls.h"
+#include "common/devicepixels.h"
 #include "table/tabledesign.h"
 
 #include <QAccessible>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -32,6 +36,31 @@ std::optional<TileStep> stepOf(int key)
 
 // Neighbouring tiles overlap by their border: the tile to the right or below
 // begins on this tile's last column or row and draws that line as its own.
+// The first and last columns of device pixels that `text` inks when drawn at
+// a whole pixel, from where it is drawn.
+ElementTile::InkColumns inkColumnsOf(const QFont &face, const QString &text)
+{
+    const QFontMetrics metrics(face);
+    const int pad = metrics.height();
+    QImage probe(metrics.horizontalAdvance(text) + 2 * pad, 3 * pad,
+                 QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    {
+        QPainter painter(&probe);
+        painter.setFont(face);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(pad, 2 * pad), text);
+    }
+    ElementTile::InkColumns ink{probe.width(), -1};
+    for (int y = 0; y < probe.height(); ++y)
+        for (int x = 0; x < probe.width(); ++x)
+            if (qAlpha(probe.pixel(x, y)) != 0) {
+                ink.first = std::min(ink.first, x - pad);
+                ink.last = std::max(ink.last, x - pad);
+            }
+    return ink;
+}
+
 Qt::Edges edgesSharedWithNeighbours(const ElementTile *tile)
 {
     Qt::Edges shared;
@@ -145,6 +174,48 @@ void ElementTile::focusOutEvent(QFocusEvent *event)
     update();
 }
 
+// A symbol nearly as wide as the tile's inside (Mn, Am, Cm, Sm and a few
+// more in the designed face) would touch the border, the last stem of an m
+// merging with it: it is drawn in the same face a little smaller, its glyphs centred
+// between the border's device pixels with one of the tile's colour to spare on
+// either side, whatever the scale factor.
+void ElementTile::drawWideSymbol(QPainter &painter)
+{
+    const qreal scale = painter.deviceTransform().m11();
+    DevicePixels device(painter);
+    const QRect tile = device.deviceRect(rect());
+    const int border = device.across(1);
+    const int lastInside = (m_sharedEdges->testFlag(Qt::RightEdge) ? device.column(width() - 1)
+                                                                    : tile.right() + 1 - border)
+                           - 1;
+    // The device columns the glyphs may cover.
+    const int first = tile.left() + border + 1;
+    const int last = lastInside - 1;
+    if (m_wideFace.scale != scale) {
+        QFont face = font();
+        int pixels = qRound(QFontInfo(font()).pixelSize() * scale);
+        InkColumns ink;
+        do {
+            face.setPixelSize(pixels);
+            ink = inkColumnsOf(face, text());
+        } while (ink.last - ink.first > last - first && --pixels > 1);
+        m_wideFace = {scale, face, ink};
+    }
+    const QFont &face = m_wideFace.face;
+    const InkColumns &ink = m_wideFace.ink;
+    // Down by half the spare height, as a label puts its text.
+    const QRect inside = device.deviceRect(rect().adjusted(1, 1, -1, -1));
+    const QFontMetricsF metrics(face);
+    const qreal spare = std::max((inside.height() - metrics.height()) / 2, 0.0);
+    painter.setClipRect(inside);
+    painter.setFont(face);
+    painter.setPen(palette().color(foregroundRole()));
+    const int room = (last - first) - (ink.last - ink.first);
+    painter.drawText(QPointF(first + room / 2 - ink.first,
+                             std::floor(inside.y() + spare) + std::round(metrics.ascent())),
+                     text());
+}
+
 void ElementTile::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -152,21 +223,22 @@ void ElementTile::paintEvent(QPaintEvent *)
         m_sharedEdges = edgesSharedWithNeighbours(this);
     drawBorder(this, painter, *m_sharedEdges);
     // The symbol where a focusable label with the tile's design puts its text:
-    // inside the one-pixel border, centred across, or from the left edge when
-    // wider than the tile, and down by half the spare height rounded down to
-    // whole pixels.
+    // inside the one-pixel border, centred across, and down by half the spare
+    // height rounded down to whole pixels.
     const QRect inner = rect().adjusted(1, 1, -1, -1);
     const QFontMetricsF metrics(font());
-    const qreal spare = std::max((inner.height() - metrics.height()) / 2, 0.0);
-    const QRect text =
-        QRectF(inner.x(), inner.y() + spare, inner.width(), inner.height()).toAlignedRect();
-    const Qt::Alignment across =
-        metrics.horizontalAdvance(this->text()) > inner.width() ? Qt::AlignLeft : Qt::AlignHCenter;
-    painter.save();
-    painter.setClipRect(text);
-    style()->drawItemText(&painter, text, across | Qt::AlignTop, palette(), isEnabled(),
-                          this->text(), foregroundRole());
-    painter.restore();
+    if (metrics.horizontalAdvance(this->text()) > inner.width() - 1) {
+        drawWideSymbol(painter);
+    } else {
+        const qreal spare = std::max((inner.height() - metrics.height()) / 2, 0.0);
+        const QRect text =
+            QRectF(inner.x(), inner.y() + spare, inner.width(), inner.height()).toAlignedRect();
+        painter.save();
+        painter.setClipRect(text);
+        style()->drawItemText(&painter, text, Qt::AlignHCenter | Qt::AlignTop, palette(),
+                              isEnabled(), this->text(), foregroundRole());
+        painter.restore();
+    }
     if (!hasFocus() || !m_focusShown)
         return;
     // Drawn inside the border over the tile's own colour, which stays as it is.

@@ -4,6 +4,7 @@
 #include "table/tilenavigation.h"
 
 #include <QAbstractButton>
+#include <QPainter>
 #include <optional>
 
 // One tile of the table, bound to its record: a button that looks like the
@@ -24,6 +25,13 @@ public:
     bool isSelectedOne() const { return m_selectedOne; }
     void setSelectedOne(bool selectedOne);
 
+    // The first and last columns of device pixels a text inks, from where it is drawn.
+    struct InkColumns
+    {
+        int first = 0;
+        int last = -1;
+    };
+
 signals:
     void stepRequested(const ElementRecord &from, TileStep step);
     void textTyped(const QString &text);
@@ -37,6 +45,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void drawWideSymbol(QPainter &painter);
+
     const ElementRecord &m_record;
     // The focus frame shows only for keyboard use, so a clicked tile stays unmarked.
     bool m_focusShown = false;
@@ -44,4 +54,13 @@ private:
     // The edges a neighbouring tile overlaps, found at the first paint, when
     // all the tiles stand in place.
     std::optional<Qt::Edges> m_sharedEdges;
+    // A wide symbol's face and ink on the device, found at its first paint at
+    // a scale factor.
+    struct WideFace
+    {
+        qreal scale = 0;
+        QFont face;
+        InkColumns ink;
+    };
+    WideFace m_wideFace;
 };

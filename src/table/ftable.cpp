@@ -1,10 +1,13 @@
 #include "table/ftable.h"
 
+#include "common/announcer.h"
 #include "common/controls.h"
 #include "common/failurereport.h"
+#include "common/spokentext.h"
 #include "elements/elementtexts.h"
 #include "table/elementtile.h"
 #include "table/massadder.h"
+#include "table/sumbox.h"
 #include "table/tabledesign.h"
 
 #include <QAction>
@@ -12,7 +15,6 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <algorithm>
@@ -38,6 +40,7 @@ ftable::ftable(QWidget *parent)
     createButtons();
     setFocusOrder();
     createCopyActions();
+    m_announcer = new Announcer(this);
     m_keyClock.start();
 }
 
@@ -106,14 +109,14 @@ void ftable::createButtons()
     m_close = addButton(m_frame, TableDesign::close);
     connect(m_close, &QPushButton::clicked, this, &ftable::closeFigure);
 
-    // Disabled, so only the adder writes it; white and black keep the sum readable.
-    m_sum = new QLineEdit(m_frame);
+    // Read-only, so only the adder writes it; white and black keep the sum readable.
+    m_sum = new SumBox(m_frame);
     setUpControl(m_sum, TableDesign::text1);
-    m_sum->setEnabled(false);
 }
 
 // Tab enters the table at the tile last focused (hydrogen at first), then goes
-// down the column of buttons; the tiles are chained as they are read, row by row.
+// down the column of buttons and the sum box; the tiles are chained as they
+// are read, row by row.
 void ftable::setFocusOrder()
 {
     std::vector<QWidget *> order(m_tiles.begin(), m_tiles.end());
@@ -122,7 +125,7 @@ void ftable::setFocusOrder()
                            static_cast<ElementTile *>(b)->record());
     });
     static_cast<ElementTile *>(order.front())->makeTabStop();
-    order.insert(order.end(), {m_generalProperties, m_addMasses, m_clear, m_close});
+    order.insert(order.end(), {m_generalProperties, m_addMasses, m_sum, m_clear, m_close});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 }
@@ -157,6 +160,8 @@ void ftable::selectElement(const ElementRecord &record)
     m_symbol->setText(record.symbolText());
     m_nr->setText(record.numberText());
     m_mass->setText(record.massText());
+    // Read with the user's decimal sign, shown with the catalogue's comma.
+    m_mass->setAccessibleName(spokenDecimal(record.massText(), QLocale().decimalPoint()));
     m_namn->setText(record.nameText());
     m_state->setText(record.stateText());
     // The labels tell assistive tools of their new texts; the panel's colour
@@ -167,18 +172,21 @@ void ftable::selectElement(const ElementRecord &record)
     tileOf(record)->setSelectedOne(true);
     m_selected = &record;
     m_copyElement->setEnabled(true);
+    m_announcer->announce(spokenFactsOf(record, QLocale().decimalPoint()));
 }
 
 void ftable::addAtomicMass()
 {
     m_sum->setText(sumAfterAdding(m_mass->text(), m_sum->text(), NumberSeparators::of(QLocale())));
     m_copySum->setEnabled(true);
+    m_announcer->announce(m_sum->spokenName());
 }
 
 void ftable::clearSum()
 {
     m_sum->clear();
     m_copySum->setEnabled(false);
+    m_announcer->announce(m_sum->spokenName());
 }
 
 void ftable::copyElement()
@@ -194,7 +202,7 @@ void ftable::copySum()
 }
 
 // A right click on the panel offers the element, one on the sum box the sum
-// (which takes no focus, being disabled, so its events come here); the menu
+// (which lets the mouse through to the window, so its events come here); the menu
 // key anywhere in the window offers both. The menu runs no loop of its own:
 // the window may be closed while it is up, and takes the menu with it.
 void ftable::contextMenuEvent(QContextMenuEvent *event)

@@ -8,13 +8,14 @@
 #include <QElapsedTimer>
 #include <array>
 
+class Announcer;
 class ElementTile;
 class FilledShape;
 class QAction;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
+class SumBox;
 
 // Figure 1: the periodic table, its info panel and the atomic mass adder.
 class ftable : public FigureWindow
@@ -63,7 +64,7 @@ private:
     QLabel *m_mass = nullptr;
     QLabel *m_namn = nullptr;
     QLabel *m_state = nullptr;
-    QLineEdit *m_sum = nullptr;
+    SumBox *m_sum = nullptr;
     // The column of buttons, top to bottom: Command4, Command1, Command3, Command2.
     QPushButton *m_generalProperties = nullptr;
     QPushButton *m_addMasses = nullptr;
@@ -73,6 +74,8 @@ private:
     const ElementRecord *m_selected = nullptr;
     QAction *m_copyElement = nullptr;
     QAction *m_copySum = nullptr;
+    // Tells a screen reader what the panel and the sum box now show.
+    Announcer *m_announcer = nullptr;
     TileSearch m_search;
     QElapsedTimer m_keyClock;
 };

@@ -30,7 +30,9 @@ QPixmap pictureFor(const PictureDesign &design, qreal ratio)
 
 }
 
-// Each trend's box, and in it its picture, its arrows and its sentence.
+// Each trend's box, and in it its picture, its arrows and its sentence. The
+// picture and the sentence are read as Tab reaches them, the picture with
+// what its arrows say.
 fconnect::fconnect(QWidget *parent) : FigureWindow(ConnectDesign::window, parent)
 {
     setObjectName(QStringLiteral("fconnect"));
@@ -40,8 +42,9 @@ fconnect::fconnect(QWidget *parent) : FigureWindow(ConnectDesign::window, parent
         const PictureDesign &picture = ConnectDesign::trendPictures[trend];
         QLabel *image = addPicture(box, picture);
         image->setPixmap(pictureFor(picture, image->devicePixelRatioF()));
+        makeReadByTab(image);
         for (const LineDesign &arrow : ConnectDesign::trendArrows[trend])
             addLine(box, arrow);
-        addLabel(box, ConnectDesign::trendSentences[trend]);
+        makeReadByTab(addLabel(box, ConnectDesign::trendSentences[trend]));
     }
 }

@@ -342,6 +342,7 @@ void tst_fconfig::shippedFileLooksAsInAListView()
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     QList<QImage> looks;
+    QList<int> currentRows;
     for (QListView *view : {list, static_cast<QListView *>(plain)}) {
         // The list has the focus as the window opens; the other view is given it so.
         view->setFocus(Qt::ActiveWindowFocusReason);
@@ -352,6 +353,7 @@ void tst_fconfig::shippedFileLooksAsInAListView()
             QTest::keyClick(view, pagesDown > 0 ? Qt::Key_PageDown : Qt::Key_PageUp);
         QApplication::processEvents();
         looks << view->grab().toImage();
+        currentRows << view->currentIndex().row();
         view->clearFocus();
     }
     QCOMPARE(looks[0].size(), looks[1].size());
@@ -361,7 +363,7 @@ void tst_fconfig::shippedFileLooksAsInAListView()
             differing += looks[0].pixel(x, y) != looks[1].pixel(x, y);
     }
     QCOMPARE(differing, 0);
-    QCOMPARE(list->currentIndex().row(), plain->currentIndex().row());
+    QCOMPARE(currentRows[0], currentRows[1]);
     QCOMPARE(list->verticalScrollBar()->value(), plain->verticalScrollBar()->value());
 }
 

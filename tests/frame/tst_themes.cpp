@@ -423,7 +423,7 @@ void tst_themedwindows::focusIndicatorsVisible()
         QVERIFY(focused);
         if (what == QLatin1String("Command3")) {
             // Reached by Tab, as the style shows the focus only when the keyboard moved it.
-            table->findChild<QWidget *>(QStringLiteral("Command1"))->setFocus(Qt::TabFocusReason);
+            table->findChild<QWidget *>(QStringLiteral("Text1"))->setFocus(Qt::TabFocusReason);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         } else {
             focused->setFocus(Qt::TabFocusReason);

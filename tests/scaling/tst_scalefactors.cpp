@@ -147,6 +147,8 @@ private slots:
     void shape1Outline();
     void tileRow_data();
     void tileRow();
+    void symbolsClearOfTheBorder_data();
+    void symbolsClearOfTheBorder();
     void figure2Rules_data();
     void figure2Rules();
     void figure3Arrows_data();
@@ -431,6 +433,88 @@ void tst_scaledwindows::tileRow()
     }
 }
 
+void tst_scaledwindows::symbolsClearOfTheBorder_data()
+{
+    QTest::addColumn<int>("shift");
+    for (int shift : shifts)
+        QTest::addRow("moved by %d", shift) << shift;
+}
+
+// Between every tile's border and its symbol's glyphs a column of device
+// pixels of the tile's colour on either side, from the top edge to the bottom
+// one (where the separator stands for a border, up to it). The symbols that
+// would meet the border in the designed face, drawn smaller for it, are no
+// smaller than they need be: their ink comes within three device pixels of
+// those columns.
+void tst_scaledwindows::symbolsClearOfTheBorder()
+{
+    QFETCH(int, shift);
+    QWidget *window = openFigure(QStringLiteral("ftable"), shift);
+    QVERIFY(window);
+    const QImage image = shot();
+    const int width = across(1);
+    // Wider than a tile's inside, and Sm, whose m meets the right border at
+    // most factors.
+    const QStringList wide = QStringLiteral("Am Cm Fm Md Mg Mn Mo Pm Tm Sm").split(QLatin1Char(' '));
+    const QList<ElementTile *> tiles = window->findChildren<ElementTile *>();
+    QCOMPARE(tiles.size(), 111);
+    // The separator down the left edge of hafnium's column is a border too.
+    auto *separator = window->findChild<LineShape *>(QStringLiteral("Line1"));
+    QVERIFY(separator);
+    const int separatorColumn = separator->mapTo(m_frame, QPoint(0, 0)).x()
+                                + twipsToPixels(separator->segmentsInTwips().front().from.x())
+                                - separator->pos().x();
+    const int separatorLeft = deviceX(separatorColumn - 1);
+    const int separatorRight = separatorLeft + across(3) - 1;
+    QStringList touching;
+    for (ElementTile *tile : tiles) {
+        const QRect place = inFrame(tile);
+        bool sharedRight = false, sharedBelow = false;
+        for (ElementTile *other : tiles) {
+            const QRect theirs = inFrame(other);
+            sharedRight |= theirs.left() == place.right() && theirs.top() == place.top();
+            sharedBelow |= theirs.top() == place.bottom() && theirs.left() == place.left();
+        }
+        int left = deviceX(place.left()) + width;
+        int right = (sharedRight ? deviceX(place.right()) : deviceX(place.right() + 1) - width) - 1;
+        // Where the separator stands the glyphs may meet it, as they always
+        // have: only the tiles' borders are asked to stand clear.
+        const bool clearLeft = place.left() != separatorColumn;
+        const bool clearRight = place.right() != separatorColumn;
+        if (!clearLeft)
+            left = std::max(left, separatorRight + 1);
+        if (!clearRight)
+            right = std::min(right, separatorLeft - 1);
+        const int top = deviceY(place.top()) + width;
+        const int bottom = (sharedBelow ? deviceY(place.bottom()) : deviceY(place.bottom() + 1) - width) - 1;
+        const QRgb colour = toQColor(colourOf(tile->record().elementClass)).rgb();
+        int first = right, last = left;
+        for (int row = top; row <= bottom; ++row) {
+            for (int column = left; column <= right; ++column) {
+                if (image.pixel(column, row) == colour)
+                    continue;
+                first = std::min(first, column);
+                last = std::max(last, column);
+            }
+        }
+        if ((clearLeft && first <= left) || (clearRight && last >= right))
+            touching << QStringLiteral("%1 (ink %2 to %3 in %4 to %5)")
+                            .arg(tile->text())
+                            .arg(first)
+                            .arg(last)
+                            .arg(left)
+                            .arg(right);
+        else if (wide.contains(tile->text()) && (first - left > across(3) || right - last > across(3)))
+            touching << QStringLiteral("%1 smaller than need be (ink %2 to %3 in %4 to %5)")
+                            .arg(tile->text())
+                            .arg(first)
+                            .arg(last)
+                            .arg(left)
+                            .arg(right);
+    }
+    QVERIFY2(touching.isEmpty(), qPrintable(touching.join(QStringLiteral("; "))));
+}
+
 void tst_scaledwindows::checkVerticalLine(const QImage &image, int column, int logicalWidth, int fromY,
                                       int toY, const QString &what)
 {
@@ -652,9 +736,7 @@ void tst_scaledwindows::textsFitTheirBoxes()
     QWidget *root = window.isEmpty() ? m_frame->findChild<QWidget *>(QStringLiteral("Picture1"))
                                      : openFigure(window, 0);
     QVERIFY(root);
-    // The tiles are no labels: a tile's symbol keeps the designed face and size
-    // in the designed tile, where the widest (Mn, Am) lose a pixel of serif at
-    // every factor (see ElementTile).
+    // The tiles are no labels: symbolsClearOfTheBorder checks their symbols.
     for (QLabel *label : root->findChildren<QLabel *>()) {
         if (label->text().isEmpty())
             continue;
@@ -830,11 +912,12 @@ void tst_scaledwindows::focusKeptInView_data()
     QTest::addColumn<QString>("focused");
     const QString tab = QStringLiteral("Tab");
     const QString back = QStringLiteral("Shift+Tab");
-    QTest::newRow("Tab to Close") << QStringList{tab, tab, tab, tab} << "Command2";
+    // Down the buttons and the sum box.
+    QTest::newRow("Tab to Close") << QStringList{tab, tab, tab, tab, tab} << "Command2";
     QTest::newRow("typing to Lr") << QStringList{"l", "r"} << "Lr";
     QTest::newRow("an arrow key to Lr") << QStringList{"l", "u", "Down"} << "Lr";
     QTest::newRow("Tab to Close and back to H")
-        << QStringList{tab, tab, tab, tab, back, back, back, back} << "H";
+        << QStringList{tab, tab, tab, tab, tab, back, back, back, back, back} << "H";
 }
 
 // Where the keyboard puts the focus in Figure 1, the focused control comes
@@ -918,7 +1001,7 @@ void tst_scaledwindows::titleBarClickScrollsNothing()
     QVERIFY(QTest::qWaitForWindowActive(m_frame));
     QMdiSubWindow *table = openByKey(QStringLiteral("ftable"));
     QVERIFY(table);
-    for (int tab = 0; tab < 4; ++tab)
+    for (int tab = 0; tab < 5; ++tab)
         QTest::keyClick(m_frame->windowHandle(), Qt::Key_Tab);
     QCoreApplication::processEvents();
     QVERIFY(openByKey(QStringLiteral("fconnect")));

@@ -156,12 +156,27 @@ def adder_sums_water(locale, expected):
         oxygen = accessible.find(table, name="O", role="push button")
         for node in (hydrogen, add, add, oxygen, add):
             click_node(session, node)
-        sum_box = accessible.find(table, role="text", name="Sum of atomic masses")
-        wait_for(lambda: accessible.text_of(sum_box) == expected, 5,
-                 f"the sum {expected!r} (shows {accessible.text_of(sum_box)!r})")
+        # Read as static text named with the sum, which has no text of its own
+        # for a screen reader to ask a word of.
+        sum_box = sum_box_of(table)
+        wait_for(lambda: sum_box.name == f"Sum of atomic masses, {expected}", 5,
+                 f"the sum {expected!r} (reads {sum_box.name!r})")
+        try:
+            sum_box.queryText()
+            raise Failed("the sum box offers a text interface")
+        except NotImplementedError:
+            pass
         run.exit_from_menu()
     step.__name__ = f"adder_sums_water_under_{locale.split('.')[0]}"
     return step
+
+
+def sum_box_of(table):
+    import accessible
+    for node in accessible.descendants(table):
+        if node.getRoleName() == "label" and node.name.startswith("Sum of atomic masses, "):
+            return node
+    raise Failed("no sum box read as text")
 
 
 def focused_name(table):
@@ -191,7 +206,8 @@ def keyboard_alone_selects_oxygen(session, arguments):
     session.key(*["Right"] * 5)
     wait_for(lambda: focused_name(table) == "O", 3, "the arrows to reach oxygen")
     session.key("space")
-    expected = {"Atomic number": "8", "Symbol": "O", "Atomic mass": "15,9994",
+    # The mass is read with the user's decimal sign (C's point), shown with a comma.
+    expected = {"Atomic number": "8", "Symbol": "O", "Atomic mass": "15.9994",
                 "Name": "Oxygen", "State at STP": "Gas"}
     for description, text in expected.items():
         label = accessible.find(table, role="label", description=description)
@@ -227,7 +243,8 @@ def screen_reader_presses_oxygen_and_copies(session, arguments):
         raise Failed(f"oxygen's tile is described as {oxygen.description!r}")
     listener = accessible.Listener("object:property-change:accessible-name",
                                    "object:property-change:accessible-description",
-                                   "object:state-changed:selected")
+                                   "object:state-changed:selected",
+                                   "object:state-changed:showing")
     try:
         # The program hears of a new listener on the bus a little later: press
         # boron until its selection is heard, then oxygen.
@@ -252,20 +269,29 @@ def screen_reader_presses_oxygen_and_copies(session, arguments):
             raise Failed("oxygen's tile does not say it is selected")
         if boron.getState().contains(pyatspi.STATE_SELECTED):
             raise Failed("boron's tile still says it is selected")
+        # What a screen reader speaks of it: the panel's facts, shown as a notification.
+        wait_for(lambda: listener.heard("object:state-changed:showing",
+                                        "Oxygen, atomic number 8, atomic mass 15,9994, Gas",
+                                        "notification", 1), 5,
+                 f"the panel's facts as a notification (heard {listener.events})")
+
+        session.key("ctrl+c")
+        wait_for(lambda: clipboard(session) == "8\tO\tOxygen\t15,9994\tGas", 5,
+                 f"the element on the clipboard (has {clipboard(session)!r})")
+        accessible.press(accessible.find(table, name="Add atomic masses", role="push button"))
+        sum_box = sum_box_of(table)
+        wait_for(lambda: sum_box.name == "Sum of atomic masses, 15,9994", 5, "the sum after Add")
+        wait_for(lambda: listener.heard("object:state-changed:showing",
+                                        "Sum of atomic masses, 15,9994", "notification", 1), 5,
+                 f"the new sum as a notification (heard {listener.events})")
     finally:
         listener.close()
 
-    session.key("ctrl+c")
-    wait_for(lambda: clipboard(session) == "8\tO\tOxygen\t15,9994\tGas", 5,
-             f"the element on the clipboard (has {clipboard(session)!r})")
-    accessible.press(accessible.find(table, name="Add atomic masses", role="push button"))
-    sum_box = accessible.find(table, role="text", name="Sum of atomic masses")
-    wait_for(lambda: accessible.text_of(sum_box) == "15,9994", 5, "the sum after Add")
     session.key("ctrl+shift+c")
     wait_for(lambda: clipboard(session) == "15,9994", 5,
              f"the sum on the clipboard (has {clipboard(session)!r})")
 
-    # The sum box takes no focus; its context menu copies the sum.
+    # The sum box lets the mouse through to the window; its context menu copies the sum.
     set_clipboard(session, "nothing yet")
 
     def windows():
@@ -322,7 +348,9 @@ def tree_names_everything(session, arguments):
     with open(arguments.tree, "w", encoding="utf-8") as tree:
         tree.write("\n".join(accessible.dump(app)) + "\n")
 
+    # Oxygen, pressed, says it is selected.
     expected = {f"{name}, atomic number {number}, {CLASS_WORDS[kind]}"
+                + (", selected" if number == "8" else "")
                 for number, (symbol, name, kind) in rows.items()}
     tiles = [node for node in accessible.descendants(table) if node.description in expected]
     described = {node.description for node in tiles}
@@ -334,7 +362,7 @@ def tree_names_everything(session, arguments):
 
     def walk(node, captions):
         name, role = node.name, node.getRoleName()
-        if name and name in captions and role != "list":
+        if name and name in captions:
             raise Failed(f"a {role} is named {name!r}, after a caption around it")
         if role == "panel" and name:
             captions = captions | {name}
@@ -346,7 +374,7 @@ def tree_names_everything(session, arguments):
                   "Figure 3 - General connections"):
         walk(accessible.find(app, name=title, role="frame"), frozenset())
 
-    accessible.find(app, name="Properties of Free Atoms", role="list")
+    accessible.find(app, name="Elements", role="list")
     for name in ("Periodic table with electronegativity arrows",
                  "Periodic table with atomic radius arrows"):
         picture = accessible.find(app, name=name, role="image")
@@ -356,6 +384,36 @@ def tree_names_everything(session, arguments):
                if not node.name and node.getRoleName() not in ("filler", "panel")]
     if unnamed:
         raise Failed(f"unnamed objects in Figure 1: {unnamed}")
+    run.exit_from_menu()
+
+
+def one_application_under_the_gtk3_theme(session, arguments):
+    """Under Qt's gtk3 platform theme, which Qt picks itself on GNOME and XFCE
+    and which loads GTK, the process is one application to assistive tools:
+    Qt's, with the program in it."""
+    import accessible
+    import pyatspi
+    run = Run(session, arguments,
+              environment={"QT_QPA_PLATFORMTHEME": "gtk3", "XDG_CURRENT_DESKTOP": "GNOME"})
+    pid = run.process.pid
+    accessible.application(pid=pid)
+    with open(f"/proc/{pid}/maps", encoding="utf-8", errors="replace") as maps:
+        if "libgtk-3" not in maps.read():
+            raise Failed("the gtk3 platform theme did not load GTK (qt6-gtk-platformtheme?)")
+
+    def applications():
+        desktop = pyatspi.Registry.getDesktop(0)
+        found = []
+        for index in range(desktop.childCount):
+            app = desktop.getChildAtIndex(index)
+            if app is not None and app.get_process_id() == pid:
+                found.append(f"{app.name} ({app.get_toolkit_name()}, {app.childCount} children)")
+        return found
+    # GTK registers its own as the theme loads it, before Qt's is on the bus.
+    found = applications()
+    if len(found) != 1 or "(Qt," not in found[0]:
+        raise Failed(f"the program is {len(found)} applications: {found}")
+    figure(session, "Orbalis - manager")
     run.exit_from_menu()
 
 
@@ -652,6 +710,7 @@ def main():
         screen_reader_presses_oxygen_and_copies,
         typing_finds_iron,
         tree_names_everything,
+        one_application_under_the_gtk3_theme,
         figure2_lists_the_data_file,
         figure3_and_about,
         bad_data_file("missing", None, "File not found: econf.db", by_close_box=True),

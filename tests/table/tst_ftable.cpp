@@ -49,6 +49,8 @@ private slots:
     void legendSwatches_data();
     void legendSwatches();
     void buttonsAndSumBox();
+    void sumBoxLooksAsTheDisabledTextBox_data();
+    void sumBoxLooksAsTheDisabledTextBox();
     void separatorLine();
 
 private:
@@ -122,14 +124,16 @@ void tst_ftable::tilePaintsAsALabelWould_data()
 {
     QTest::addColumn<QString>("name");
     QTest::newRow("one letter") << "H";
-    QTest::newRow("wide symbol") << "Mn";
+    // The widest that keeps the designed size (Mn and the like are drawn smaller).
+    QTest::newRow("wide symbol") << "Gd";
     QTest::newRow("wide tile") << "At";
     QTest::newRow("no symbol yet") << "ett";
     QTest::newRow("last row") << "Lr";
 }
 
 // A tile draws its symbol itself; it must look exactly like a focusable label
-// with the same design, as the table was drawn before.
+// with the same design, as the table was drawn before, unless the symbol would
+// meet the border (see tst_scalefactors).
 void tst_ftable::tilePaintsAsALabelWould()
 {
     QFETCH(QString, name);
@@ -280,11 +284,61 @@ void tst_ftable::buttonsAndSumBox()
         QCOMPARE(button->font().pointSizeF(), 8.25);
         QVERIFY(button->font().bold());
     }
+    // Only the adder writes the sum, and the keyboard reaches it by Tab alone.
     auto *sum = m_window->findChild<QLineEdit *>("Text1");
     QVERIFY(sum);
-    QVERIFY(!sum->isEnabled());
+    QVERIFY(sum->isReadOnly());
+    QCOMPARE(sum->focusPolicy(), Qt::TabFocus);
     QVERIFY(sum->text().isEmpty());
     QCOMPARE(sum->geometry(), pixels(8925, 4200, 1800, 330));
+}
+
+void tst_ftable::sumBoxLooksAsTheDisabledTextBox_data()
+{
+    QTest::addColumn<QString>("sum");
+    QTest::newRow("empty") << "";
+    QTest::newRow("oxygen twice") << "31.9988";
+    QTest::newRow("longer than the box") << "123456789012345678901234567890";
+}
+
+// Unfocused, pixel for pixel the disabled text box the design draws; with the
+// focus, the same with a dotted rectangle inside its frame, clear of the
+// text, as on a tile.
+void tst_ftable::sumBoxLooksAsTheDisabledTextBox()
+{
+    QFETCH(QString, sum);
+    auto *box = m_window->findChild<QLineEdit *>("Text1");
+    QLineEdit designed(box->parentWidget());
+    setUpControl(&designed, TableDesign::text1);
+    designed.setEnabled(false);
+    designed.setText(sum);
+    designed.show();
+    box->setText(sum);
+    const QImage drawn = designed.grab().toImage();
+    QCOMPARE(box->grab().toImage(), drawn);
+
+    box->setFocus(Qt::TabFocusReason);
+    QVERIFY(box->hasFocus());
+    const QImage focused = box->grab().toImage();
+    // Two pixels in from each edge: inside the frame and its one pixel of white.
+    const QRect ring(QPoint(2, 2), QPoint(box->width() - 3, box->height() - 3));
+    int marks = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (focused.pixel(x, y) == drawn.pixel(x, y))
+                continue;
+            const bool onSide = (x == ring.left() || x == ring.right()) && y >= ring.top()
+                                && y <= ring.bottom();
+            const bool onEnd = (y == ring.top() || y == ring.bottom()) && x >= ring.left()
+                               && x <= ring.right();
+            const bool onRing = onSide || onEnd;
+            QVERIFY2(onRing, qPrintable(QStringLiteral("changed at %1,%2").arg(x).arg(y)));
+            QCOMPARE(QColor(focused.pixel(x, y)), QColor(Qt::black));
+            ++marks;
+        }
+    }
+    // A dot in every three pixels all round.
+    QVERIFY2(marks * 3 >= 2 * (ring.width() + ring.height()) - 4, qPrintable(QString::number(marks)));
 }
 
 void tst_ftable::separatorLine()

@@ -28,6 +28,11 @@ private slots:
     void tilesArePressableButtons_data();
     void tilesArePressableButtons();
     void selectedTileSaysSo();
+    void resultsAreAnnounced_data();
+    void resultsAreAnnounced();
+    void panelMassIsReadAsADecimal_data();
+    void panelMassIsReadAsADecimal();
+    void sumBoxIsReadByKeyboard();
     void typingMovesTheFocus_data();
     void typingMovesTheFocus();
     void copyKeys();
@@ -104,12 +109,140 @@ void tst_tableaccess::selectedTileSaysSo()
     QTest::mouseClick(tile("O"), Qt::LeftButton);
     QVERIFY(spoken("O")->state().selected);
     QCOMPARE(tile("O")->grab().toImage(), before);
+    // Orca speaks a button's description, not its state, on coming back to it.
+    QCOMPARE(spoken("O")->text(QAccessible::Description),
+             QStringLiteral("Oxygen, atomic number 8, nonmetal, selected"));
     spoken("B")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(!spoken("O")->state().selected);
     QVERIFY(spoken("B")->state().selected);
+    QCOMPARE(spoken("O")->text(QAccessible::Description),
+             QStringLiteral("Oxygen, atomic number 8, nonmetal"));
     QCOMPARE(QAccessible::queryAccessibleInterface(m_window->findChild<QWidget *>("Shape1"))
                  ->text(QAccessible::Description),
              QStringLiteral("Metalloid colour"));
+}
+
+void tst_tableaccess::resultsAreAnnounced_data()
+{
+    QTest::addColumn<QString>("locale");
+    // Each step a key or "click" and the object it goes to.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("heard");
+    const QString oxygen = QStringLiteral("Oxygen, atomic number 8, atomic mass %1, Gas");
+    QTest::newRow("Space on oxygen, decimal point")
+        << "en_US" << QStringList{"Space O"} << QStringList{oxygen.arg("15.9994")};
+    QTest::newRow("Return on oxygen, decimal comma")
+        << "sv_SE" << QStringList{"Return O"} << QStringList{oxygen.arg("15,9994")};
+    QTest::newRow("keypad Enter on boron")
+        << "de_DE" << QStringList{"Enter B"}
+        << QStringList{"Boron, atomic number 5, atomic mass 10,811, Solid"};
+    QTest::newRow("a click on element 110")
+        << "en_US" << QStringList{"click ett"}
+        << QStringList{"No name, atomic number 110, atomic mass 269, Not available"};
+    QTest::newRow("Add, Add, Clear")
+        << "en_US" << QStringList{"click O", "Space Command1", "Space Command1", "Space Command3"}
+        << QStringList{oxygen.arg("15.9994"), "Sum of atomic masses, 15.9994",
+                       "Sum of atomic masses, 31.9988", "Sum of atomic masses, empty"};
+    // Buttons take Return and keypad Enter as Space.
+    QTest::newRow("Return and Enter on Add, Return on Clear")
+        << "sv_SE" << QStringList{"click H", "Return Command1", "Enter Command1", "Return Command3"}
+        << QStringList{"Hydrogen, atomic number 1, atomic mass 1,00794, Gas",
+                       "Sum of atomic masses, 1,00794", "Sum of atomic masses, 2,01588",
+                       "Sum of atomic masses, empty"};
+    QTest::newRow("Shift+Return presses nothing")
+        << "en_US" << QStringList{"click H", "Shift+Return Command1"}
+        << QStringList{"Hydrogen, atomic number 1, atomic mass 1.00794, Gas"};
+}
+
+// What the panel and the sum box show after each action, told to screen
+// readers as a notification, with the user's decimal sign. (Without a
+// screen reader Qt sends no event; the smoke test hears them on the bus.)
+void tst_tableaccess::resultsAreAnnounced()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, steps);
+    QLocale::setDefault(QLocale(locale));
+    auto *announcer = m_window->findChild<QLabel *>("announcer");
+    QVERIFY(announcer);
+    QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(announcer);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QVERIFY(notification->state().invisible);
+    QStringList announced;
+    for (const QString &step : steps) {
+        const QStringList parts = step.split(QLatin1Char(' '));
+        auto *target = m_window->findChild<QWidget *>(parts.at(1));
+        QVERIFY2(target, qPrintable(step));
+        const QKeySequence key(parts.at(0));
+        if (parts.at(0) == QLatin1String("click")) {
+            QTest::mouseClick(target, Qt::LeftButton);
+        } else if (parts.at(0) == QLatin1String("Enter")) {
+            target->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
+        } else {
+            target->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(target, Qt::Key(key[0].key()), key[0].keyboardModifiers());
+        }
+        const QString said = notification->text(QAccessible::Name);
+        if (announced.isEmpty() || announced.constLast() != said)
+            announced << said;
+    }
+    QLocale::setDefault(QLocale::c());
+    QTEST(announced, "heard");
+}
+
+void tst_tableaccess::panelMassIsReadAsADecimal_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("decimal point") << "en_US" << "O" << "15.9994";
+    QTest::newRow("decimal comma") << "sv_SE" << "O" << "15,9994";
+    QTest::newRow("another decimal comma") << "de_DE" << "Li" << "6,941";
+    QTest::newRow("a whole mass") << "en_US" << "Rn" << "222";
+}
+
+// The panel shows the catalogue's decimal comma; a screen reader, reading the
+// panel by itself, is given the mass with the user's decimal sign.
+void tst_tableaccess::panelMassIsReadAsADecimal()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, tile);
+    QLocale::setDefault(QLocale(locale));
+    QTest::mouseClick(this->tile(tile), Qt::LeftButton);
+    QLocale::setDefault(QLocale::c());
+    auto *mass = m_window->findChild<QLabel *>("mass");
+    QTEST(QAccessible::queryAccessibleInterface(mass)->text(QAccessible::Name), "read");
+    QCOMPARE(mass->text(), QString::fromLatin1(this->tile(tile)->record().mass));
+}
+
+// Tab from Add reaches the sum, read as text that says it; nothing in it asks
+// for a word at the end of a line edit's text, which would never answer.
+void tst_tableaccess::sumBoxIsReadByKeyboard()
+{
+    auto *add = m_window->findChild<QPushButton *>("Command1");
+    auto *sum = m_window->findChild<QWidget *>("Text1");
+    QTest::mouseClick(tile("O"), Qt::LeftButton);
+    QTest::mouseClick(add, Qt::LeftButton);
+    add->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(add, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), sum);
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(sum);
+    QCOMPARE(read->role(), QAccessible::StaticText);
+    QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Sum of atomic masses, 15.9994"));
+    QVERIFY(read->state().focused);
+    QVERIFY(read->state().readOnly);
+    QVERIFY(!read->textInterface());
+    QVERIFY(!read->editableTextInterface());
+    // Keys do not change it, and the window's copy keys stay the window's.
+    QTest::keyClicks(sum, QStringLiteral("12"));
+    QTest::keyClick(sum, Qt::Key_Backspace);
+    QTest::keyClick(sum, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("8\tO\tOxygen\t15,9994\tGas"));
+    QCOMPARE(m_window->findChild<QLineEdit *>("Text1")->text(), QStringLiteral("15.9994"));
+    QTest::keyClick(sum, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), sum);
 }
 
 void tst_tableaccess::typingMovesTheFocus_data()

@@ -68,7 +68,8 @@ void tst_tablekeys::tabEntersTheTable()
 void tst_tablekeys::buttonsTakeFocusDownTheirColumn()
 {
     tile("Lr")->setFocus(Qt::TabFocusReason);
-    for (const char *next : {"Command4", "Command1", "Command3", "Command2"}) {
+    // The sum box, between Add and Clear, is read on the way.
+    for (const char *next : {"Command4", "Command1", "Text1", "Command3", "Command2"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(focusName(), QString(next));
     }
@@ -149,6 +150,9 @@ void tst_tablekeys::panelTextsSayWhatTheyAre()
                  QString(label.description));
     QCOMPARE(m_window->findChild<QWidget *>("Text1")->accessibleName(),
              QStringLiteral("Sum of atomic masses"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_window->findChild<QWidget *>("Text1"))
+                 ->text(QAccessible::Name),
+             QStringLiteral("Sum of atomic masses, empty"));
     QCOMPARE(QAccessible::queryAccessibleInterface(tile("O"))->text(QAccessible::Description),
              QStringLiteral("Oxygen, atomic number 8, nonmetal"));
 }

@@ -1,0 +1,52 @@
+#include "common/announcer.h"
+
+#include <QAccessibleWidget>
+
+namespace {
+
+class AccessibleAnnouncer : public QAccessibleWidget
+{
+public:
+    explicit AccessibleAnnouncer(Announcer *announcer)
+        : QAccessibleWidget(announcer, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const QLabel *>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface *announcerFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("Announcer"))
+        return new AccessibleAnnouncer(static_cast<Announcer *>(object));
+    return nullptr;
+}
+
+}
+
+Announcer::Announcer(QWidget *parent) : QLabel(parent)
+{
+    setObjectName(QStringLiteral("announcer"));
+    setTextFormat(Qt::PlainText);
+    hide();
+}
+
+void installAnnouncerInterfaces()
+{
+    QAccessible::installFactory(announcerFactory);
+}
+
+void Announcer::announce(const QString &text)
+{
+    setText(text);
+    // Without a listener, asking for the event's interface would only make one.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
