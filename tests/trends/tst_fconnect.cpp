@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+using namespace Qt::StringLiterals;
+
 Q_DECLARE_METATYPE(TwipsRect)
 Q_DECLARE_METATYPE(std::vector<LineSegment>)
 
@@ -211,7 +213,7 @@ private slots:
         frame.openTable();
         auto *table = qobject_cast<ftable *>(frame.tableWindow()->widget());
         QVERIFY(table);
-        auto *generalProperties = table->findChild<QPushButton *>("Command4");
+        auto *generalProperties = table->findChild<QPushButton *>(u"Command4"_s);
         QVERIFY(generalProperties);
 
         const std::function<void()> ways[] = {
