@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's two commands, ./run and ./test, for those who type make, and a
 # few helpers. BUILD is the build folder, PRESET the CMake preset
 # (CMakePresets.json) it is configured from, CMAKE_ARGS anything more for cmake

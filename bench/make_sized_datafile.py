@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes a data file of a given size or line count for the benchmarks, in one
 of the line forms the reader and Figure 2 are measured over:
 

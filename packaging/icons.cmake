@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's icon in the hicolor theme, at every size panels, menus and
 # software centres ask for and as an SVG, all drawn by tools/pictures from one
 # drawing and renamed to the application id so that the menu entry and the

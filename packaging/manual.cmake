@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The manual page, with this installation's data folder written in. Debian's
 # build compresses it, as its policy asks.
 configure_file(orbalis.1.in orbalis.1 @ONLY)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The data-file reader against `wc -l` over the same files, and Figure 2
 made over a long file. Each round runs the floor and the reader in turn."""
 

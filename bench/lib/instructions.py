@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Instructions counted by callgrind, which counts the same however loaded the
 machine is: from exec to the first paint of the window, from there until the
 program has settled, and (for Orbalis) from F3 to Figure 1 painted.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Figure 2's list in memory, in the program as a user runs it: Orbalis
 started in a folder whose data file is one of the line forms, F5 pressed, and
 the resident memory the figure added read once it is on screen, beside the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Figure 2 over one long line and over many short ones: made, painted and
 scrolled offscreen by bench_longline, each file in a process of its own."""
 

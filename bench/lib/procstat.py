@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the kernel counts for a running process: resident memory, time on a
 CPU and context switches, summed over all its threads."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """bench/RESULTS.md from one run's figures."""
 
 from machine import PEER_NAMES

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up, figures and idling, measured from outside the program under a
 real X server: first paint is the moment a watched screen point takes the
 window's own colour."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The X session the benchmarks run in: the smoke test's Xvfb + openbox +
 D-Bus session, with accessibility left as a desktop without a screen reader
 has it, and a probe that reads the screen and presses keys."""

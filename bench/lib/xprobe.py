@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Looking at the screen and pressing keys from outside the program, through
 Xlib and the XTEST extension, with one connection kept open so that a poll
 costs one round trip to the server and no process start."""

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Preloaded into a program run under callgrind, it asks callgrind to dump its
 // counts when the program sends a window's picture to the X server: the first
 // time a picture of at least PAINTPROBE_FIRST pixels (default 1000x800) goes,

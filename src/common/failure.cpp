@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/failure.h"
 
 Failure::Failure(const QString &message) : std::runtime_error(message.toStdString()) {}

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/fonts.h"
 
 #include "common/twips.h"
@@ -11,20 +13,20 @@ namespace Fonts {
 void registerSubstitutes()
 {
     // Liberation Serif and Sans share the metrics of Times New Roman and Arial.
-    QFont::insertSubstitutions(timesNewRoman, {"Liberation Serif", "DejaVu Serif"});
-    QFont::insertSubstitutions(arial, {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions(QString::fromUtf8(timesNewRoman), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QString::fromUtf8(arial), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     // MS Sans Serif is narrow; Liberation Sans keeps the status strip's dates and
     // times inside their boxes where DejaVu Sans, Qt's own fallback, does not.
-    QFont::insertSubstitutions(msSansSerif, {"Liberation Sans", "DejaVu Sans"});
+    QFont::insertSubstitutions(QString::fromUtf8(msSansSerif), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     // Without a substitute Qt picks a face it does not report as fixed-pitch.
-    QFont::insertSubstitutions(fixedsys, {"Liberation Mono", "DejaVu Sans Mono"});
+    QFont::insertSubstitutions(QString::fromUtf8(fixedsys), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
 }
 
 }
 
 static QFont fixedPitchFont(const FontDesign &design)
 {
-    QFont font(design.face);
+    QFont font(QString::fromUtf8(design.face));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setBold(design.bold);
@@ -42,7 +44,7 @@ QFont toQFont(const FontDesign &design)
 {
     if (std::strcmp(design.face, Fonts::fixedsys) == 0)
         return fixedPitchFont(design);
-    QFont font(design.face);
+    QFont font(QString::fromUtf8(design.face));
     font.setPointSizeF(design.points);
     font.setBold(design.bold);
     font.setItalic(design.italic);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "trends/fconnect.h"
 
 #include "common/controls.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "atoms/fconfig.h"
 #include "common/controls.h"
 #include "common/failure.h"
@@ -20,6 +22,8 @@
 #include <QStringListModel>
 #include <QtTest>
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 class tst_fconfig : public QObject
 {
@@ -98,7 +102,7 @@ void tst_fconfig::window()
     QCOMPARE(frame->title(), QStringLiteral("Properties of Free Atoms"));
     QCOMPARE(frame->geometry(), (TwipsRect{105, 105, 9990, 6735}.toPixels()));
     QCOMPARE(frame->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-    QCOMPARE(QFontInfo(frame->font()).family(), QFontInfo(QFont("Times New Roman")).family());
+    QCOMPARE(QFontInfo(frame->font()).family(), QFontInfo(QFont(u"Times New Roman"_s)).family());
     QCOMPARE(frame->font().pointSizeF(), 18.0);
     QVERIFY(frame->font().bold());
     auto *shape = window.findChild<FilledShape *>(QStringLiteral("Shape1"));
@@ -139,7 +143,7 @@ void tst_fconfig::headings()
     // Every heading ends on the bottom edge 1275.
     QCOMPARE(label->geometry(), (TwipsRect{left, top, width, 1275 - top}.toPixels()));
     QCOMPARE(backgroundOf(label), (std::optional<Rgb>(Rgb{192, 192, 255})));
-    QCOMPARE(QFontInfo(label->font()).family(), QFontInfo(QFont("Arial")).family());
+    QCOMPARE(QFontInfo(label->font()).family(), QFontInfo(QFont(u"Arial"_s)).family());
     QCOMPARE(label->font().pointSizeF(), 9.75);
     QVERIFY(label->font().bold());
     const QFontMetrics metrics(label->font());
@@ -184,7 +188,7 @@ void tst_fconfig::listAndButton()
     QCOMPARE(backgroundOf(list), (std::optional<Rgb>(Rgb{224, 224, 224})));
     QCOMPARE(list->palette().color(QPalette::Text), QColor(0, 0, 0));
     QVERIFY(QFontInfo(list->font()).fixedPitch());
-    QCOMPARE(QFontMetrics(list->font()).horizontalAdvance(QString(10, 'X')), 80);
+    QCOMPARE(QFontMetrics(list->font()).horizontalAdvance(QString(10, u'X')), 80);
     // Rows of one look, whatever their length: each as wide as the view.
     QVERIFY(m_work->writeDataFile("\"a\",\"\"\r\n\"bcd\",\"\"\r\n"));
     fconfig rows;
@@ -240,7 +244,7 @@ void tst_fconfig::columnsStandUnderHeadings()
         const int headingLeft = inFrame(window, columns[i].first).left() - list->x();
         QVERIFY2(qAbs(inkStarts[int(i)] - headingLeft) <= 4,
                  qPrintable(QStringLiteral("%1: mark at %2, heading at %3")
-                                .arg(columns[i].first).arg(inkStarts[int(i)]).arg(headingLeft)));
+                                .arg(QString::fromUtf8(columns[i].first)).arg(inkStarts[int(i)]).arg(headingLeft)));
     }
 }
 
@@ -371,7 +375,7 @@ void tst_fconfig::listKeepsFileOrder()
 {
     QVERIFY(m_work->writeDataFile("\"Zn\",\"\"\r\n\"Ag\",\"\"\r\n12,30\r\n\"Au\",\"  79\"\r\n"));
     fconfig window;
-    QCOMPARE(listLines(window), (QStringList{"Zn", "Ag", "42", "Au  79"}));
+    QCOMPARE(listLines(window), (QStringList{u"Zn"_s, u"Ag"_s, u"42"_s, u"Au  79"_s}));
 }
 
 void tst_fconfig::emptyFileGivesEmptyList()
@@ -390,19 +394,19 @@ void tst_fconfig::readsOncePerCreation()
     QMdiSubWindow *first = frame.configWindow();
     QVERIFY(first);
     auto *window = qobject_cast<fconfig *>(first->widget());
-    QCOMPARE(listLines(*window), QStringList{"ab"});
+    QCOMPARE(listLines(*window), QStringList{u"ab"_s});
 
     QVERIFY(m_work->writeDataFile("\"c\",\"d\"\r\n\"e\",\"f\"\r\n"));
     frame.openConfig();
     QCOMPARE(frame.configWindow(), first);
-    QCOMPARE(listLines(*window), QStringList{"ab"});
+    QCOMPARE(listLines(*window), QStringList{u"ab"_s});
 
     first->close();
     QTRY_VERIFY(!frame.configWindow());
     frame.openConfig();
     QVERIFY(frame.configWindow());
     QCOMPARE(listLines(*qobject_cast<fconfig *>(frame.configWindow()->widget())),
-             (QStringList{"cd", "ef"}));
+             (QStringList{u"cd"_s, u"ef"_s}));
 }
 
 void tst_fconfig::closeButtonClosesTheWindow()

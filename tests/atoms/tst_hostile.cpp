@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "atoms/listlines.h"
 #include "atoms/listreader.h"
 #include "blockreading.h"
@@ -18,6 +20,8 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 // Data files no one should write: each gives its lines or its named failure,
 // and none crashes or hangs the reader.
@@ -40,12 +44,12 @@ private:
 
 namespace {
 
-const QStringList failureNames{"File not found: ",         "Permission denied: ",
-                               "Is a folder: ",             "Not a regular file: ",
-                               "Too many levels of links: ", "File too large: ",
-                               "Input past end of file: ",  "Type mismatch in ",
-                               "Overflow in ",              "Too many lines in ",
-                               "Out of memory reading "};
+const QStringList failureNames{u"File not found: "_s,         u"Permission denied: "_s,
+                               u"Is a folder: "_s,             u"Not a regular file: "_s,
+                               u"Too many levels of links: "_s, u"File too large: "_s,
+                               u"Input past end of file: "_s,  u"Type mismatch in "_s,
+                               u"Overflow in "_s,              u"Too many lines in "_s,
+                               u"Out of memory reading "_s};
 
 // Reads as a user whom permissions stop: where the test runs as root, whom
 // none stop, as nobody for as long as this lives.
@@ -159,7 +163,7 @@ void tst_hostile::hostileFile_data()
 
     QTest::newRow("NUL bytes are text")
         << file << QByteArray("a\0b,c\0\r\n\0,\0\r\n", 13) << 2
-        << QStringList{"a" + nul + "bc" + nul, nul + nul} << qsizetype(-1) << none;
+        << QStringList{u"a"_s + nul + u"bc"_s + nul, nul + nul} << qsizetype(-1) << none;
     QTest::newRow("only NUL bytes") << file << QByteArray(4096, '\0') << 0 << QStringList()
         << qsizetype(-1) << pastEnd;
     QTest::newRow("10 MB line without a line end")
@@ -169,24 +173,24 @@ void tst_hostile::hostileFile_data()
         << "\"" + tenMegabytes.toLatin1() + "\",\"\"\r\n" << 1
         << QStringList() << qsizetype(tenMegabytes.size()) << none;
     QTest::newRow("unterminated quote at the end, second field")
-        << file << QByteArray("a,\"bc") << 1 << QStringList{"abc"} << qsizetype(-1) << none;
+        << file << QByteArray("a,\"bc") << 1 << QStringList{u"abc"_s} << qsizetype(-1) << none;
     QTest::newRow("unterminated quote at the end, first field")
-        << file << QByteArray("a,b\r\n\"bc") << 1 << QStringList{"ab"} << qsizetype(-1) << pastEnd;
+        << file << QByteArray("a,b\r\n\"bc") << 1 << QStringList{u"ab"_s} << qsizetype(-1) << pastEnd;
     // Every comma has a field after it, so n commas are n + 1 fields.
     QTest::newRow("six commas, seven fields") << file << QByteArray(",,,,,,") << 3
-                                              << QStringList{"", "", ""} << qsizetype(0) << pastEnd;
+                                              << QStringList{u""_s, u""_s, u""_s} << qsizetype(0) << pastEnd;
     QTest::newRow("five commas, six fields") << file << QByteArray(",,,,,") << 3
-                                             << QStringList{"", "", ""} << qsizetype(0) << none;
+                                             << QStringList{u""_s, u""_s, u""_s} << qsizetype(0) << none;
     QTest::newRow("a million commas") << file << QByteArray(1000000, ',') << 500000 << QStringList()
                                       << qsizetype(0) << pastEnd;
     QTest::newRow("a comma ending the last line") << file << QByteArray("a,b,\r\n") << 1
-                                                  << QStringList{"ab"} << qsizetype(2) << pastEnd;
+                                                  << QStringList{u"ab"_s} << qsizetype(2) << pastEnd;
     QTest::newRow("a comma ending the file") << file << QByteArray("a,b\r\nc,") << 2
-                                             << QStringList{"ab", "c"} << qsizetype(2) << none;
+                                             << QStringList{u"ab"_s, u"c"_s} << qsizetype(2) << none;
     QTest::newRow("only quotes") << file << QByteArray(10001, '"') << 0 << QStringList()
         << qsizetype(-1) << pastEnd;
     QTest::newRow("quotes by pairs") << file << QByteArray("\"\",\"\"\r\n\"\"\"\",\"\"\"\"") << 2
-                                     << QStringList{"", ""} << qsizetype(0) << none;
+                                     << QStringList{u""_s, u""_s} << qsizetype(0) << none;
     QTest::newRow("first number too large for a double")
         << file << "1" + QByteArray(400, '0') + ",1\r\n" << 0 << QStringList()
         << qsizetype(-1) << mismatch;
@@ -197,12 +201,12 @@ void tst_hostile::hostileFile_data()
         << file << "17" + QByteArray(307, '0') + ",\"17" + QByteArray(307, '0') + "\"\r\n" << 0
         << QStringList() << qsizetype(-1) << QStringLiteral("Overflow in econf.db");
     QTest::newRow("tiny number") << file << "0." + QByteArray(400, '0') + "1,0\r\n" << 1
-                                 << QStringList{"0"} << qsizetype(-1) << none;
+                                 << QStringList{u"0"_s} << qsizetype(-1) << none;
     QTest::newRow("CR without LF, many lines") << file
         << QByteArray("a,b\r").repeated(100000) << 100000
-        << QStringList{"ab", "ab"} << qsizetype(2) << none;
+        << QStringList{u"ab"_s, u"ab"_s} << qsizetype(2) << none;
     QTest::newRow("LF CR order") << file << QByteArray("a,b\n\rc,d\n\r") << 2
-        << QStringList{"ab", "cd"} << qsizetype(2) << none;
+        << QStringList{u"ab"_s, u"cd"_s} << qsizetype(2) << none;
     QTest::newRow("a million blank lines") << file << QByteArray("\r\n").repeated(1000000) << 0
                                            << QStringList() << qsizetype(-1) << none;
     // Bytes that are not UTF-8 make the whole file Windows-1252.
@@ -229,18 +233,18 @@ void tst_hostile::hostileFile_data()
         << file << "a," + QByteArray(50 << 20, 'x') << 1 << QStringList()
         << qsizetype((50 << 20) + 1) << none;
     QTest::newRow("a million empty pairs") << file << QByteArray(",\n").repeated(1000000) << 1000000
-                                           << QStringList{"", ""} << qsizetype(0) << none;
+                                           << QStringList{u""_s, u""_s} << qsizetype(0) << none;
     QTest::newRow("empty pairs and CR LF") << file << QByteArray(",\r\n").repeated(100000) << 100000
-                                           << QStringList{"", ""} << qsizetype(0) << none;
+                                           << QStringList{u""_s, u""_s} << qsizetype(0) << none;
     QTest::newRow("lines of 254 to 256 characters")
         << file << "a," + QByteArray(253, 'b') + "\na," + QByteArray(254, 'b') + "\na,"
                + QByteArray(255, 'b') + "\n,\n"
         << 4
-        << QStringList{"a" + QString(253, 'b'), "a" + QString(254, 'b'), "a" + QString(255, 'b'), ""}
+        << QStringList{u"a"_s + QString(253, u'b'), u"a"_s + QString(254, u'b'), u"a"_s + QString(255, u'b'), u""_s}
         << qsizetype(256) << none;
     QTest::newRow("long and short lines by turns")
         << file << ("a," + QByteArray(300, 'x') + "\n,\na,b\n").repeated(1000) << 3000
-        << QStringList{"a" + QString(300, 'x'), "", "ab", "a" + QString(300, 'x')} << qsizetype(301)
+        << QStringList{u"a"_s + QString(300, u'x'), u""_s, u"ab"_s, u"a"_s + QString(300, u'x')} << qsizetype(301)
         << none;
     QTest::newRow("named pipe") << QStringLiteral("fifo") << QByteArray() << 0 << QStringList()
                                 << qsizetype(-1) << QStringLiteral("Not a regular file: econf.db");
@@ -408,7 +412,7 @@ void tst_hostile::tooManyLines()
 void tst_hostile::fileVanishesBetweenOpenings()
 {
     QVERIFY(m_work->writeDataFile("a,b\r\n"));
-    QCOMPARE(readWorkingFolderFile().lines, QStringList{"ab"});
+    QCOMPARE(readWorkingFolderFile().lines, QStringList{u"ab"_s});
     QVERIFY(QFile::remove(QStringLiteral("econf.db")));
     const ReadOutcome second = readWorkingFolderFile();
     QVERIFY(second.lines.isEmpty());

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "atoms/listreader.h"
 #include "atoms/listlines.h"
 #include "atoms/pairvalue.h"
@@ -14,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 class tst_reader : public QObject
 {
@@ -125,33 +129,33 @@ void tst_reader::readsDataFile_data()
     };
 
     row("empty.db", {});
-    row("quoted-blanks.db", {"  H  x", "Hx", "a, bc"});
-    row("one-field-a-line.db", {"HydrogenH", "HeliumHe"});
-    row("sum.db", {"42"});
-    row("three-fields.db", {"42"}, "Input past end of file: econf.db");
-    row("text-first.db", {"abcdef"});
-    row("bare-lf.db", {"ab", "cd"});
-    row("bare-cr.db", {"ab", "cd"});
-    row("trailing-blank-lines.db", {"ab"});
-    row("blank-lines-between.db", {"ab", "cd"});
+    row("quoted-blanks.db", {u"  H  x"_s, u"Hx"_s, u"a, bc"_s});
+    row("one-field-a-line.db", {u"HydrogenH"_s, u"HeliumHe"_s});
+    row("sum.db", {u"42"_s});
+    row("three-fields.db", {u"42"_s}, "Input past end of file: econf.db");
+    row("text-first.db", {u"abcdef"_s});
+    row("bare-lf.db", {u"ab"_s, u"cd"_s});
+    row("bare-cr.db", {u"ab"_s, u"cd"_s});
+    row("trailing-blank-lines.db", {u"ab"_s});
+    row("blank-lines-between.db", {u"ab"_s, u"cd"_s});
     row("type-mismatch.db", {}, "Type mismatch in econf.db");
-    row("after-quote-skipped.db", {"Hx", "Hey"});
-    row("trailing-comma.db", {"42"}, "Input past end of file: econf.db");
-    row("empty-second.db", {"a", "bc"});
-    row("no-final-line-end.db", {"ab"});
-    row("decimal-sum.db", {"3,75", "3", "7"});
+    row("after-quote-skipped.db", {u"Hx"_s, u"Hey"_s});
+    row("trailing-comma.db", {u"42"_s}, "Input past end of file: econf.db");
+    row("empty-second.db", {u"a"_s, u"bc"_s});
+    row("no-final-line-end.db", {u"ab"_s});
+    row("decimal-sum.db", {u"3,75"_s, u"3"_s, u"7"_s});
     QTest::newRow("decimal-sum.db en_US")
-        << "decimal-sum.db" << "en_US" << QStringList{"226.5", "3", "7"} << QString();
+        << "decimal-sum.db" << "en_US" << QStringList{u"226.5"_s, u"3"_s, u"7"_s} << QString();
     QTest::newRow("decimal-sum.db de_DE")
-        << "decimal-sum.db" << "de_DE" << QStringList{"3,75", "3", "7"} << QString();
+        << "decimal-sum.db" << "de_DE" << QStringList{u"3,75"_s, u"3"_s, u"7"_s} << QString();
     // German groups digits with a point, which counts only among digits.
     row("grouping-before-digits.db", {}, "Type mismatch in econf.db", "de_DE");
-    row("empty-first.db", {"x", "y", "z"});
-    row("quote-ends-at-line-end.db", {"abcd"});
-    row("blanks-and-tabs.db", {"ab"});
-    row("number-patterns.db", {".5x", "5.y", "1e3z", "+w"});
+    row("empty-first.db", {u"x"_s, u"y"_s, u"z"_s});
+    row("quote-ends-at-line-end.db", {u"abcd"_s});
+    row("blanks-and-tabs.db", {u"ab"_s});
+    row("number-patterns.db", {u".5x"_s, u"5.y"_s, u"1e3z"_s, u"+w"_s});
     row("utf8.db", {QStringLiteral("ÅngströmÅ")});
-    row("bom.db", {"ab"});
+    row("bom.db", {u"ab"_s});
     // Not UTF-8 as a whole, so every byte is a Windows-1252 character.
     row("not-utf8.db", {QStringLiteral("â‚€Ã"), QStringLiteral("ÿÃ¥")});
     row("windows-1252.db", {QStringLiteral("Ångström Å"), QStringLiteral("café Müller")});
@@ -214,7 +218,7 @@ void tst_reader::fileNameIsTheOneGiven()
     const ReadOutcome outcome = outcomeOf([&](ListLines &lines) {
         readListLines(path, lines, NumberSeparators::of(QLocale(QStringLiteral("sv_SE"))));
     });
-    QCOMPARE(outcome.lines, QStringList{"42"});
+    QCOMPARE(outcome.lines, QStringList{u"42"_s});
     QVERIFY2(outcome.failure.startsWith(QStringLiteral("Input past end of file: ") + path),
              qPrintable(outcome.failure));
 }
@@ -414,19 +418,19 @@ void tst_reader::installedDataFolders_data()
     QTest::addColumn<QStringList>("folders");
     const QString home = QDir::homePath();
     QTest::newRow("unset") << QByteArray() << QByteArray()
-                           << QStringList{home + "/.local/share/orbalis", "/usr/local/share/orbalis",
-                                          "/usr/share/orbalis"};
+                           << QStringList{home + u"/.local/share/orbalis"_s, u"/usr/local/share/orbalis"_s,
+                                          u"/usr/share/orbalis"_s};
     QTest::newRow("set") << QByteArray("/data/home") << QByteArray("/one:/two/")
-                         << QStringList{"/data/home/orbalis", "/one/orbalis", "/two/orbalis"};
+                         << QStringList{u"/data/home/orbalis"_s, u"/one/orbalis"_s, u"/two/orbalis"_s};
     // A relative path is no folder at all, as the XDG base-directory rules say.
     QTest::newRow("relative data home") << QByteArray("share") << QByteArray("/one")
-                                        << QStringList{home + "/.local/share/orbalis", "/one/orbalis"};
+                                        << QStringList{home + u"/.local/share/orbalis"_s, u"/one/orbalis"_s};
     QTest::newRow("relative data folders") << QByteArray("/data/home") << QByteArray("share::/one:.")
-                                           << QStringList{"/data/home/orbalis", "/one/orbalis"};
+                                           << QStringList{u"/data/home/orbalis"_s, u"/one/orbalis"_s};
     QTest::newRow("only relative data folders") << QByteArray("/data/home") << QByteArray("share")
-                                                << QStringList{"/data/home/orbalis"};
+                                                << QStringList{u"/data/home/orbalis"_s};
     QTest::newRow("twice the same") << QByteArray("/usr/share") << QByteArray("/usr/share:/usr/share/")
-                                    << QStringList{"/usr/share/orbalis"};
+                                    << QStringList{u"/usr/share/orbalis"_s};
 }
 
 // The folders are the program's own, whatever the application calls itself

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "atoms/fconfig.h"
 #include "frame/frame.h"
 #include "table/ftable.h"
@@ -15,6 +17,8 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 // What assistive tools call each thing the figures show: everything shown has
 // a name of its own, and what only decorates is left out of their tree.
@@ -126,7 +130,7 @@ void tst_accessiblenames::decorationIsHidden_data()
     QTest::newRow("separator") << "ftable" << "Line1";
     QTest::newRow("listing's background") << "fconfig" << "Shape1";
     for (const char *rule : {"Line1", "Line2", "Line3", "Line4", "Line5"})
-        QTest::newRow(qPrintable(QStringLiteral("rule %1").arg(rule))) << "fconfig" << rule;
+        QTest::newRow(qPrintable(QStringLiteral("rule %1").arg(QLatin1StringView(rule)))) << "fconfig" << QString::fromLatin1(rule);
     QTest::newRow("an arrow") << "fconnect" << "Line1";
     QTest::newRow("another arrow") << "fconnect" << "Line4";
 }
@@ -225,18 +229,18 @@ void tst_accessiblenames::oneObjectHasTheFocus_data()
     QTest::addColumn<QString>("figures");
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("focused");
-    QTest::newRow("Figure 1 opens") << "1" << QStringList{} << QStringList{"H"};
+    QTest::newRow("Figure 1 opens") << "1" << QStringList{} << QStringList{u"H"_s};
     QTest::newRow("Tab round Figure 1")
-        << "1" << QStringList{"Backtab", "Tab"} << QStringList{"H"};
-    QTest::newRow("Backtab round Figure 1") << "1" << QStringList{"Backtab"} << QStringList{"Close"};
+        << "1" << QStringList{u"Backtab"_s, u"Tab"_s} << QStringList{u"H"_s};
+    QTest::newRow("Backtab round Figure 1") << "1" << QStringList{u"Backtab"_s} << QStringList{u"Close"_s};
     // The list and, inside it, its current line.
     QTest::newRow("Figure 2 opens")
-        << "2" << QStringList{} << QStringList{"Elements", "Hydrogen, symbol H1"};
-    QTest::newRow("Figure 2 left for Figure 1") << "21" << QStringList{} << QStringList{"H"};
+        << "2" << QStringList{} << QStringList{u"Elements"_s, u"Hydrogen, symbol H1"_s};
+    QTest::newRow("Figure 2 left for Figure 1") << "21" << QStringList{} << QStringList{u"H"_s};
     QTest::newRow("back to Figure 2")
-        << "212" << QStringList{} << QStringList{"Elements", "Hydrogen, symbol H1"};
+        << "212" << QStringList{} << QStringList{u"Elements"_s, u"Hydrogen, symbol H1"_s};
     QTest::newRow("Tab from Figure 2's list")
-        << "2" << QStringList{"Tab"} << QStringList{"Close"};
+        << "2" << QStringList{u"Tab"_s} << QStringList{u"Close"_s};
 }
 
 // However the figures are opened and left, one control says it has the focus,
@@ -329,17 +333,17 @@ void tst_accessiblenames::menuEntriesTellTheirKeys_data()
     QTest::addColumn<QString>("name");
     // Access key, path and shortcut, the form Orca reads.
     QTest::addColumn<QStringList>("keys");
-    QTest::newRow("File on the bar") << "" << "m_file" << "File menu" << QStringList{"Alt+F", "", ""};
-    QTest::newRow("View on the bar") << "" << "m_view" << "View menu" << QStringList{"Alt+V", "", ""};
+    QTest::newRow("File on the bar") << "" << "m_file" << "File menu" << QStringList{u"Alt+F"_s, u""_s, u""_s};
+    QTest::newRow("View on the bar") << "" << "m_view" << "View menu" << QStringList{u"Alt+V"_s, u""_s, u""_s};
     QTest::newRow("References on the bar")
-        << "" << "mrefer" << "References menu" << QStringList{"Alt+R", "", ""};
-    QTest::newRow("Exit") << "m_file" << "um_exit" << "Exit" << QStringList{"X", "", ""};
-    QTest::newRow("Figure 1") << "m_view" << "um_1" << "Figure 1 - Orbalis" << QStringList{"1", "", "F3"};
+        << "" << "mrefer" << "References menu" << QStringList{u"Alt+R"_s, u""_s, u""_s};
+    QTest::newRow("Exit") << "m_file" << "um_exit" << "Exit" << QStringList{u"X"_s, u""_s, u""_s};
+    QTest::newRow("Figure 1") << "m_view" << "um_1" << "Figure 1 - Orbalis" << QStringList{u"1"_s, u""_s, u"F3"_s};
     QTest::newRow("Figure 2")
-        << "m_view" << "um_2" << "Figure 2 - Electron configurations" << QStringList{"2", "", "F5"};
+        << "m_view" << "um_2" << "Figure 2 - Electron configurations" << QStringList{u"2"_s, u""_s, u"F5"_s};
     QTest::newRow("Figure 3")
-        << "m_view" << "umgeneral" << "Figure 3 - General Connections" << QStringList{"3", "", "F7"};
-    QTest::newRow("About") << "mrefer" << "umom" << "About" << QStringList{"A", "", "F12"};
+        << "m_view" << "umgeneral" << "Figure 3 - General Connections" << QStringList{u"3"_s, u""_s, u"F7"_s};
+    QTest::newRow("About") << "mrefer" << "umom" << "About" << QStringList{u"A"_s, u""_s, u"F12"_s};
 }
 
 // Each entry of the frame's menus tells a screen reader its keys as Orca

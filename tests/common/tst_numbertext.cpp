@@ -1,9 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/failure.h"
 #include "common/numbertext.h"
 
 #include <QTest>
 #include <cmath>
 #include <limits>
+
+using namespace Qt::StringLiterals;
 
 using MaybeNumber = std::optional<double>;
 Q_DECLARE_METATYPE(MaybeNumber)
@@ -54,71 +58,71 @@ void tst_numbertext::readNumber_data()
         QTest::addRow("%s \"%s\"", locale, qPrintable(text)) << locale << text << expected;
     };
 
-    row("sv_SE", "15,9994", 15.9994);
-    row("sv_SE", "0", 0.0);
-    row("sv_SE", "222", 222.0);
-    row("sv_SE", "  12,5\t", 12.5);
-    row("sv_SE", "-3,25", -3.25);
-    row("sv_SE", "+3,25", 3.25);
-    row("sv_SE", ",5", 0.5);
-    row("sv_SE", "5,", 5.0);
+    row("sv_SE", u"15,9994"_s, 15.9994);
+    row("sv_SE", u"0"_s, 0.0);
+    row("sv_SE", u"222"_s, 222.0);
+    row("sv_SE", u"  12,5\t"_s, 12.5);
+    row("sv_SE", u"-3,25"_s, -3.25);
+    row("sv_SE", u"+3,25"_s, 3.25);
+    row("sv_SE", u",5"_s, 0.5);
+    row("sv_SE", u"5,"_s, 5.0);
     row("sv_SE", QStringLiteral("1\u00a0234,5"), 1234.5);
-    row("sv_SE", "1 234,5", 1234.5);
+    row("sv_SE", u"1 234,5"_s, 1234.5);
     row("sv_SE", QStringLiteral("1\u202f234"), 1234.0);
-    row("sv_SE", "15.9994", none);
+    row("sv_SE", u"15.9994"_s, none);
     row("sv_SE", QStringLiteral("\u22123"), none);
-    row("sv_SE", "1,2,3", none);
+    row("sv_SE", u"1,2,3"_s, none);
     // A grouping separator counts only with a digit on each side.
-    row("sv_SE", "1 ,5", none);
-    row("sv_SE", " 1", 1.0);
+    row("sv_SE", u"1 ,5"_s, none);
+    row("sv_SE", u" 1"_s, 1.0);
     row("sv_SE", QStringLiteral("1\u00a0\u00a0234"), none);
 
-    row("en_US", "15.9994", 15.9994);
-    row("en_US", "15,9994", 159994.0);
-    row("en_US", "1,2,3.4,5", 123.45);
-    row("en_US", "-1,000", -1000.0);
-    row("en_US", "1 000", none);
-    row("en_US", "1.2.3", none);
-    row("en_US", ",5", none);
-    row("en_US", "5,", none);
-    row("en_US", "-,5", none);
-    row("en_US", "1,,2", none);
-    row("en_US", "1,.5", none);
-    row("en_US", "1.,5", none);
+    row("en_US", u"15.9994"_s, 15.9994);
+    row("en_US", u"15,9994"_s, 159994.0);
+    row("en_US", u"1,2,3.4,5"_s, 123.45);
+    row("en_US", u"-1,000"_s, -1000.0);
+    row("en_US", u"1 000"_s, none);
+    row("en_US", u"1.2.3"_s, none);
+    row("en_US", u",5"_s, none);
+    row("en_US", u"5,"_s, none);
+    row("en_US", u"-,5"_s, none);
+    row("en_US", u"1,,2"_s, none);
+    row("en_US", u"1,.5"_s, none);
+    row("en_US", u"1.,5"_s, none);
 
-    row("de_DE", "15,9994", 15.9994);
-    row("de_DE", "1.234,5", 1234.5);
-    row("de_DE", "1.2.3", 123.0);
-    row("de_DE", "15.9994", 159994.0);
-    row("de_DE", ".5", none);
-    row("de_DE", "+.5", none);
-    row("de_DE", "5.", none);
+    row("de_DE", u"15,9994"_s, 15.9994);
+    row("de_DE", u"1.234,5"_s, 1234.5);
+    row("de_DE", u"1.2.3"_s, 123.0);
+    row("de_DE", u"15.9994"_s, 159994.0);
+    row("de_DE", u".5"_s, none);
+    row("de_DE", u"+.5"_s, none);
+    row("de_DE", u"5."_s, none);
 
-    row("en_US", "", none);
-    row("en_US", "   ", none);
-    row("en_US", "-", none);
-    row("en_US", ".", none);
-    row("en_US", ",", none);
-    row("en_US", "- 5", none);
-    row("en_US", "--5", none);
-    row("en_US", "5-", none);
-    row("en_US", "1e5", 1e5);
-    row("en_US", "1.5E+15", 1.5e15);
-    row("en_US", "2,5E-05", 2.5e-4);
-    row("en_US", "1E", none);
-    row("en_US", "1E+", none);
-    row("en_US", "E5", none);
-    row("en_US", "1E5.5", none);
-    row("en_US", "1E999999999999999999", none);
-    row("en_US", "1E-999999999999999999", 0.0);
-    row("en_US", "0.0001E310", 1e306);
-    row("en_US", "0x10", none);
-    row("en_US", "inf", none);
-    row("en_US", "NaN", none);
-    row("en_US", "12abc", none);
+    row("en_US", u""_s, none);
+    row("en_US", u"   "_s, none);
+    row("en_US", u"-"_s, none);
+    row("en_US", u"."_s, none);
+    row("en_US", u","_s, none);
+    row("en_US", u"- 5"_s, none);
+    row("en_US", u"--5"_s, none);
+    row("en_US", u"5-"_s, none);
+    row("en_US", u"1e5"_s, 1e5);
+    row("en_US", u"1.5E+15"_s, 1.5e15);
+    row("en_US", u"2,5E-05"_s, 2.5e-4);
+    row("en_US", u"1E"_s, none);
+    row("en_US", u"1E+"_s, none);
+    row("en_US", u"E5"_s, none);
+    row("en_US", u"1E5.5"_s, none);
+    row("en_US", u"1E999999999999999999"_s, none);
+    row("en_US", u"1E-999999999999999999"_s, 0.0);
+    row("en_US", u"0.0001E310"_s, 1e306);
+    row("en_US", u"0x10"_s, none);
+    row("en_US", u"inf"_s, none);
+    row("en_US", u"NaN"_s, none);
+    row("en_US", u"12abc"_s, none);
     row("en_US", QStringLiteral("\u0661\u0662"), none);
-    row("en_US", QString(400, '9'), none);
-    row("en_US", "0." + QString(400, '0') + "1", 0.0);
+    row("en_US", QString(400, u'9'), none);
+    row("en_US", u"0."_s + QString(400, u'0') + u"1"_s, 0.0);
 }
 
 void tst_numbertext::readNumber()

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "elements/catalogue.h"
 
 #include <QRegularExpression>
@@ -6,6 +8,8 @@
 #include <map>
 #include <set>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(ElementClass)
 Q_DECLARE_METATYPE(TableRow)
@@ -71,7 +75,7 @@ void tst_catalogue::textsHaveTheirShapes()
 {
     const QRegularExpression symbol(QStringLiteral("^([A-Z][a-z]?|--)$"));
     const QRegularExpression mass(QStringLiteral("^[1-9][0-9]*(,[0-9]+)?$"));
-    const QSet<QString> states{"Gas", "Liquid", "Solid", "Not in nature", "Not available"};
+    const QSet<QString> states{u"Gas"_s, u"Liquid"_s, u"Solid"_s, u"Not in nature"_s, u"Not available"_s};
     for (const ElementRecord &record : ElementCatalogue::records()) {
         QVERIFY2(symbol.match(record.symbolText()).hasMatch(), record.number);
         QVERIFY2(mass.match(record.massText()).hasMatch(), record.number);
@@ -108,7 +112,8 @@ void tst_catalogue::recordsAtTheEdges_data()
     auto row = [](int number, const char *symbol, const char *name, const char *mass,
                   const char *state, ElementClass elementClass, TableRow tableRow, int column) {
         QTest::addRow("%d %s", number, symbol)
-            << number << QString(symbol) << QString(name) << QString(mass) << QString(state)
+            << number << QString::fromUtf8(symbol) << QString::fromUtf8(name) << QString::fromUtf8(mass)
+            << QString::fromUtf8(state)
             << elementClass << tableRow << column;
     };
     row(1, "H", "Hydrogen", "1,00794", "Gas", N, Period1, 1);
@@ -167,8 +172,8 @@ void tst_catalogue::sharedMassTexts_data()
 {
     QTest::addColumn<QString>("mass");
     QTest::addColumn<QStringList>("numbers");
-    QTest::newRow("262") << QString("262") << QStringList{"103", "105", "107"};
-    QTest::newRow("247") << QString("247") << QStringList{"96", "97"};
+    QTest::newRow("262") << QString(u"262"_s) << QStringList{u"103"_s, u"105"_s, u"107"_s};
+    QTest::newRow("247") << QString(u"247"_s) << QStringList{u"96"_s, u"97"_s};
 }
 
 void tst_catalogue::sharedMassTexts()

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # on_xvfb.sh COMMAND...: runs COMMAND on an X display of its own, a fresh Xvfb
 # that picks its own display number, so that tests run side by side never
 # share one. Exits 77 (skipped) where Xvfb is not installed.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "frame/frame.h"
 #include "testmain.h"
 
@@ -12,6 +14,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 // A figure, or the frame, closed while Figure 1's context menu is up, as a
 // screen reader's press of Close or a logout's close does it. The menu goes
@@ -111,7 +115,7 @@ void tst_closewhileopen::shiftF10OpensTheMenuAtTheFocus()
     QStringList offered;
     for (QAction *action : menu->actions())
         offered << action->objectName();
-    QCOMPARE(offered, (QStringList{"copyElement", "copySum"}));
+    QCOMPARE(offered, (QStringList{u"copyElement"_s, u"copySum"_s}));
     // At the middle of the control, moved left only to stay on the screen.
     const QPoint asked = control->mapToGlobal(control->rect().center());
     QCOMPARE(menu->y(), asked.y());

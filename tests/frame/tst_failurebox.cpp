@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/failurereport.h"
 #include "frame/application.h"
 #include "frame/frame.h"
@@ -295,7 +297,7 @@ void tst_failurebox::controlCharactersAreEscapedOnTheTerminal()
     QCOMPARE(shown.run.exitCode, failureExitStatus);
     const QByteArray &errors = shown.run.errors;
     QVERIFY2(rawControls(errors).isEmpty(),
-             qPrintable("raw control characters on the terminal: " + rawControls(errors)));
+             ("raw control characters on the terminal: " + rawControls(errors)).constData());
     QVERIFY2(errors.contains("orbalis: "), errors.constData());
     QVERIFY2(errors.contains(written), errors.toHex(' ').constData());
     const QString asItIs = QString::fromUtf8(field.isEmpty() ? folder : field);

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/failure.h"
 #include "common/failurereport.h"
 #include "common/owntitlebar.h"
@@ -16,6 +18,8 @@
 #include <QTimer>
 #include <QtTest>
 #include <cstdio>
+
+using namespace Qt::StringLiterals;
 
 // The end of the program is only seen from outside it: each case runs this test
 // program again as a child that plays the part of the real program.
@@ -128,7 +132,7 @@ static int runChild(const QByteArray &role, int argc, char **argv)
     frame.show();
     printAndDismissMessageBoxes(application);
     if (role == "failure") {
-        QTimer::singleShot(0, [] { throw TypeMismatch(QStringLiteral("abc"), "econf.db"); });
+        QTimer::singleShot(0, [] { throw TypeMismatch(QStringLiteral("abc"), u"econf.db"_s); });
     } else if (role == "exit") {
         QTimer::singleShot(0, [&] {
             frame.openTable();
@@ -165,8 +169,8 @@ private slots:
     void failureIsNamedAndEndsTheProgram()
     {
         const Outcome outcome = runAsChild("failure");
-        QVERIFY2(outcome.output.contains("box: Type mismatch in econf.db"), qPrintable(outcome.output));
-        QVERIFY2(outcome.output.contains("\"abc\" is not a number"), qPrintable(outcome.output));
+        QVERIFY2(outcome.output.contains(u"box: Type mismatch in econf.db"_s), qPrintable(outcome.output));
+        QVERIFY2(outcome.output.contains(u"\"abc\" is not a number"_s), qPrintable(outcome.output));
         QCOMPARE(outcome.exitCode, failureExitStatus);
     }
 
@@ -192,8 +196,8 @@ private slots:
     void exitUnderTheBoxKeepsTheFailure()
     {
         const Outcome outcome = runAsChild("exit-under-box");
-        QVERIFY2(outcome.output.contains("box: File not found: econf.db"), qPrintable(outcome.output));
-        QVERIFY2(outcome.output.contains("after Exit: frame gone, box up"), qPrintable(outcome.output));
+        QVERIFY2(outcome.output.contains(u"box: File not found: econf.db"_s), qPrintable(outcome.output));
+        QVERIFY2(outcome.output.contains(u"after Exit: frame gone, box up"_s), qPrintable(outcome.output));
         QCOMPARE(outcome.exitCode, failureExitStatus);
     }
 
@@ -202,8 +206,8 @@ private slots:
     void closeBoxEndsTheProgram()
     {
         const Outcome outcome = runAsChild("close-box");
-        QVERIFY2(outcome.output.contains("box: File not found: econf.db"), qPrintable(outcome.output));
-        QVERIFY2(outcome.output.contains("frameless: yes, minimise or maximise hints: no"),
+        QVERIFY2(outcome.output.contains(u"box: File not found: econf.db"_s), qPrintable(outcome.output));
+        QVERIFY2(outcome.output.contains(u"frameless: yes, minimise or maximise hints: no"_s),
                  qPrintable(outcome.output));
         const auto drawn = unsigned(QStyle::SC_TitleBarLabel | QStyle::SC_TitleBarCloseButton);
         QVERIFY2(outcome.output.contains(
@@ -215,8 +219,8 @@ private slots:
     void exitClosesEverythingWithStatusZero()
     {
         const Outcome outcome = runAsChild("exit");
-        QVERIFY2(outcome.output.contains("figures open: 2"), qPrintable(outcome.output));
-        QVERIFY2(!outcome.output.contains("box:"), qPrintable(outcome.output));
+        QVERIFY2(outcome.output.contains(u"figures open: 2"_s), qPrintable(outcome.output));
+        QVERIFY2(!outcome.output.contains(u"box:"_s), qPrintable(outcome.output));
         QCOMPARE(outcome.exitCode, 0);
     }
 };

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/fonts.h"
 #include "common/twips.h"
 #include "frame/clocktext.h"
@@ -14,6 +16,8 @@
 #include <QtTest>
 #include <algorithm>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 class tst_frame : public QObject
 {
@@ -74,7 +78,7 @@ private slots:
         QStringList titles;
         for (QAction *action : frame.menuBar()->actions())
             titles << action->text();
-        QCOMPARE(titles, (QStringList{"&File", "&View", "&References"}));
+        QCOMPARE(titles, (QStringList{u"&File"_s, u"&View"_s, u"&References"_s}));
     }
 
     void statusStrip_data()
@@ -172,9 +176,9 @@ private slots:
         const QLocale regional(locale);
         QLocale::setDefault(regional);
         Main frame;
-        auto *dateLabel = frame.findChild<QLabel *>("Label3");
-        auto *timeLabel = frame.findChild<QLabel *>("Label4");
-        auto *timeCaption = frame.findChild<QLabel *>("Label6");
+        auto *dateLabel = frame.findChild<QLabel *>(u"Label3"_s);
+        auto *timeLabel = frame.findChild<QLabel *>(u"Label4"_s);
+        auto *timeCaption = frame.findChild<QLabel *>(u"Label6"_s);
         QString widestDate, widestTime;
         qreal dateWidth = 0, timeWidth = 0;
         const QFontMetricsF dateMetrics(dateLabel->font()), timeMetrics(timeLabel->font());
@@ -204,7 +208,7 @@ private slots:
         constexpr qreal visibleGap = 3;
         QVERIFY2(dateLabel->x() + dateWidth + visibleGap <= timeCaption->x(), qPrintable(widestDate));
         for (const char *name : {"Label2", "Label5", "Label6"}) {
-            auto *label = frame.findChild<QLabel *>(name);
+            auto *label = frame.findChild<QLabel *>(QString::fromLatin1(name));
             QVERIFY2(QFontMetricsF(label->font()).horizontalAdvance(label->text()) <= label->width(),
                      name);
         }
@@ -254,9 +258,9 @@ private slots:
         QLocale::setDefault(QLocale(locale));
         const QDateTime now(QDate(2026, 3, 4), QTime(13, 5, 9, 250));
         Main frame([&] { return now; });
-        QCOMPARE(frame.findChild<QLabel *>("Label3")->text(), date);
-        QCOMPARE(frame.findChild<QLabel *>("Label4")->text(), time);
-        auto *timer = frame.findChild<QTimer *>("Timer1");
+        QCOMPARE(frame.findChild<QLabel *>(u"Label3"_s)->text(), date);
+        QCOMPARE(frame.findChild<QLabel *>(u"Label4"_s)->text(), time);
+        auto *timer = frame.findChild<QTimer *>(u"Timer1"_s);
         QVERIFY(timer->isActive());
         // The next tick falls just after the next whole second.
         QCOMPARE(timer->interval(), 755);
@@ -267,18 +271,18 @@ private slots:
         QLocale::setDefault(QLocale(QStringLiteral("sv_SE")));
         QDateTime now(QDate(2026, 12, 31), QTime(23, 59, 59, 990));
         Main frame([&] { return now; });
-        QCOMPARE(frame.findChild<QLabel *>("Label3")->text(), QStringLiteral("2026-12-31"));
-        QCOMPARE(frame.findChild<QTimer *>("Timer1")->interval(), 15);
+        QCOMPARE(frame.findChild<QLabel *>(u"Label3"_s)->text(), QStringLiteral("2026-12-31"));
+        QCOMPARE(frame.findChild<QTimer *>(u"Timer1"_s)->interval(), 15);
         now = QDateTime(QDate(2027, 1, 1), QTime(0, 0, 0, 5));
         frame.tick();
-        QCOMPARE(frame.findChild<QLabel *>("Label3")->text(), QStringLiteral("2027-01-01"));
-        QCOMPARE(frame.findChild<QLabel *>("Label4")->text(), QStringLiteral("00:00:00"));
+        QCOMPARE(frame.findChild<QLabel *>(u"Label3"_s)->text(), QStringLiteral("2027-01-01"));
+        QCOMPARE(frame.findChild<QLabel *>(u"Label4"_s)->text(), QStringLiteral("00:00:00"));
     }
 
     void realClockTicksEverySecond()
     {
         Main frame;
-        auto *time = frame.findChild<QLabel *>("Label4");
+        auto *time = frame.findChild<QLabel *>(u"Label4"_s);
         const QString first = time->text();
         QTRY_VERIFY_WITH_TIMEOUT(time->text() != first, 2500);
     }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/controls.h"
 #include "common/designedpalette.h"
 #include "frame/frame.h"
@@ -25,6 +27,8 @@
 #include <cstring>
 #include <map>
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 // The windows under the platform themes and palettes desktops give: GTK's
 // light, dark and high-contrast themes through Qt's gtk3 theme, qt6ct with a
@@ -521,8 +525,8 @@ void tst_themes::windowsAsDesigned_data()
              {"gtk3, Adwaita dark", "XFCE", "Adwaita:dark", "window #323232, font DejaVu Sans 13"},
              {"gtk3, HighContrast", "GNOME", "HighContrast", "font DejaVu Sans 13"},
              {"gtk3, HighContrastInverse", "GNOME", "HighContrastInverse", "font DejaVu Sans 13"}})
-        QTest::newRow(name) << QStringList{QStringLiteral("XDG_CURRENT_DESKTOP=") + desktop,
-                                           QStringLiteral("GTK_THEME=") + theme}
+        QTest::newRow(name) << QStringList{QStringLiteral("XDG_CURRENT_DESKTOP=") + QLatin1StringView(desktop),
+                                           QStringLiteral("GTK_THEME=") + QLatin1StringView(theme)}
                             << QStringList{gtkSettings} << QStringLiteral("libqgtk3.so")
                             << QString::fromLatin1(gives);
 
@@ -559,10 +563,10 @@ void tst_themes::windowsAsDesigned_data()
     const QStringList kde{QStringLiteral("XDG_CURRENT_DESKTOP=KDE"),
                           QStringLiteral("KDE_SESSION_VERSION=5")};
     QTest::newRow("KDE, Breeze Dark")
-        << kde << QStringList{kdeColours.arg("49,54,59", "239,240,241", "61,174,233", "239,240,241")}
+        << kde << QStringList{kdeColours.arg(u"49,54,59"_s, u"239,240,241"_s, u"61,174,233"_s, u"239,240,241"_s)}
         << QString() << QStringLiteral("window #31363b, font DejaVu Sans 13");
     QTest::newRow("KDE, high contrast")
-        << kde << QStringList{kdeColours.arg("0,0,0", "255,255,255", "255,255,0", "0,0,0")}
+        << kde << QStringList{kdeColours.arg(u"0,0,0"_s, u"255,255,255"_s, u"255,255,0"_s, u"0,0,0"_s)}
         << QString() << QStringLiteral("window #000000, font DejaVu Sans 13");
 }
 

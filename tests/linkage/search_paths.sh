@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # search_paths.sh BINARY...: fails when a binary's dynamic section names a
 # library search path (RPATH or RUNPATH) with an empty or relative entry. The
 # loader reads such an entry against the folder the program is started from,

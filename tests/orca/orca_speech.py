@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a blind pupil hears: the built program under the real screen reader,
 Orca, worked with real keys through X, and what Orca says after each key
 checked against what the pupil must hear.

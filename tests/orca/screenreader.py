@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Debian's screen reader, Orca, running in an X session, and what it speaks.
 
 Speech goes through speech-dispatcher to its dummy output module, which plays

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Questions to the running program's accessibility tree: its windows, a
 widget by name or role, the focused widget, the names of a node's children,
 the rows of a list.

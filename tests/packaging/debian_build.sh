@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # debian_build.sh SOURCE FOLDER: builds the Debian source package and the
 # binary packages of SOURCE with dpkg-buildpackage into FOLDER, as
 # `make package` does, and prints their checksums. The build runs the quick

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the package tests: exits 77 (skipped) where the Debian package
 # tools are not installed, and names the folder's packages.
 for tool in dpkg-buildpackage dh dpkg-parsechangelog; do

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # package_test.sh SOURCE BUILDS SCRATCH VERSION: checks the Debian package that
 # debian_build.sh built from SOURCE into BUILDS: its fields, lintian's verdict
 # on it and on the source package, what it holds, and the unpacked program,

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # reproducible_test.sh FIRST SECOND: builds the Debian packages again in SECOND
 # from FIRST's source package (made by debian_build.sh), unpacked as a fresh
 # clone would be: at another path, its files dated now and written under

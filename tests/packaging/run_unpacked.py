@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Starts the program unpacked from its package in the folder given, under
 Xvfb as a user would, opens Figure 2 with F5 and reads the
 number of its lines from the accessibility tree."""

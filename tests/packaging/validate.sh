@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # validate.sh [--silent] TOOL ARGS...: runs a validator on a file the program
 # ships. Exits 77 (skipped) only where TOOL is not installed. With --silent any
 # message fails too, for tools that warn without failing.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "atoms/fconfig.h"
 #include "common/controls.h"
 #include "common/twips.h"
@@ -28,6 +30,8 @@
 #include <cstring>
 #include <optional>
 #include <vector>
+
+using namespace Qt::StringLiterals;
 
 // Every window at the scale factors desktops offer, checked by its pixels on
 // the device: outlines, tile borders, rules, arrows and separators on whole
@@ -889,7 +893,7 @@ void tst_scaledwindows::everyControlWithinReach()
     QWidget *hit = m_frame->childAt(target->mapTo(m_frame, middle));
     QVERIFY2(hit == target || target->isAncestorOf(hit),
              qPrintable(
-                 QStringLiteral("the click lands on %1").arg(hit ? hit->objectName() : "nothing")));
+                 QStringLiteral("the click lands on %1").arg(hit ? hit->objectName() : u"nothing"_s)));
     if (auto *button = qobject_cast<QAbstractButton *>(target)) {
         QSignalSpy clicks(button, &QAbstractButton::clicked);
         const bool closes = button->text() == QLatin1String("Close");
@@ -914,8 +918,8 @@ void tst_scaledwindows::focusKeptInView_data()
     const QString back = QStringLiteral("Shift+Tab");
     // Down the buttons and the sum box.
     QTest::newRow("Tab to Close") << QStringList{tab, tab, tab, tab, tab} << "Command2";
-    QTest::newRow("typing to Lr") << QStringList{"l", "r"} << "Lr";
-    QTest::newRow("an arrow key to Lr") << QStringList{"l", "u", "Down"} << "Lr";
+    QTest::newRow("typing to Lr") << QStringList{u"l"_s, u"r"_s} << "Lr";
+    QTest::newRow("an arrow key to Lr") << QStringList{u"l"_s, u"u"_s, u"Down"_s} << "Lr";
     QTest::newRow("Tab to Close and back to H")
         << QStringList{tab, tab, tab, tab, tab, back, back, back, back, back} << "H";
 }

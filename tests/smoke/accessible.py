@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reading the running program through the accessibility tree, as a screen
 reader would. Import after XSession has set the session bus in os.environ."""
 

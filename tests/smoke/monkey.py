@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Random keys and clicks against the program for a given time, run by hand
 (not part of the test suite), best against the sanitizer build:
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Whether the outlines in a screenshot are whole: ink along every edge of a
 box, from corner to corner. At a fractional scale a fill that covers its own
 outline leaves an edge without ink, on some boxes and not others."""

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Starts the built program under Xvfb as a user would, works it with the
 keyboard and the mouse, reads it through the accessibility tree and takes
 screenshots into the build folder."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A Wayland session for driving the built program as a user would.
 
 weston runs with its X11 backend inside Xvfb: its output is one X window, so

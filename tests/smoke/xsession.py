@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A real X session for driving the built program as a user would.
 
 Xvfb gives the display, openbox the window manager (without one X gives no

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/failure.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
@@ -8,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 // The adder as the user drives it: clicks on tiles and on its two buttons, with
 // the sum read from the box.
@@ -26,7 +30,7 @@ private slots:
 private:
     // Tokens: "+" presses Add, "C" presses Clear, anything else clicks that tile.
     void press(const QStringList &tokens);
-    QString sumText() const { return m_window->findChild<QLineEdit *>("Text1")->text(); }
+    QString sumText() const { return m_window->findChild<QLineEdit *>(u"Text1"_s)->text(); }
 
     ShownWindow<ftable> m_window;
 };
@@ -45,8 +49,8 @@ void tst_adder::cleanup()
 void tst_adder::press(const QStringList &tokens)
 {
     for (const QString &token : tokens) {
-        QWidget *target = token == "+" ? m_window->findChild<QPushButton *>("Command1")
-            : token == "C"             ? m_window->findChild<QPushButton *>("Command3")
+        QWidget *target = token == u"+"_s ? m_window->findChild<QPushButton *>(u"Command1"_s)
+            : token == u"C"_s             ? m_window->findChild<QPushButton *>(u"Command3"_s)
                                        : static_cast<QWidget *>(m_window->findChild<ElementTile *>(token));
         QVERIFY2(target, qPrintable(token));
         QTest::mouseClick(target, Qt::LeftButton);
@@ -78,22 +82,22 @@ void tst_adder::pressesShowTheSum()
     QFETCH(QString, locale);
     QFETCH(QString, presses);
     QLocale::setDefault(QLocale(locale));
-    press(presses.split(' ', Qt::SkipEmptyParts));
+    press(presses.split(u' ', Qt::SkipEmptyParts));
     QTEST(sumText(), "sum");
 }
 
 void tst_adder::sumIsReadBackFromTheBox()
 {
-    QLocale::setDefault(QLocale("sv_SE"));
-    m_window->findChild<QLineEdit *>("Text1")->setText("1,5");
-    press({"O", "+"});
+    QLocale::setDefault(QLocale(u"sv_SE"_s));
+    m_window->findChild<QLineEdit *>(u"Text1"_s)->setText(u"1,5"_s);
+    press({u"O"_s, u"+"_s});
     QCOMPARE(sumText(), QStringLiteral("17,4994"));
 }
 
 void tst_adder::unreadableSumIsATypeMismatch()
 {
-    QLocale::setDefault(QLocale("sv_SE"));
-    m_window->findChild<QLineEdit *>("Text1")->setText("18.01528");
+    QLocale::setDefault(QLocale(u"sv_SE"_s));
+    m_window->findChild<QLineEdit *>(u"Text1"_s)->setText(u"18.01528"_s);
     QVERIFY_THROWS_EXCEPTION(TypeMismatch, m_window->addAtomicMass());
     QCOMPARE(sumText(), QStringLiteral("18.01528"));
 }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/controls.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
@@ -12,6 +14,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 using namespace ExpectedLook;
 
@@ -73,7 +77,7 @@ void tst_ftable::windowAndGroupBox()
     QCOMPARE(m_window->outerSizeInTwips(), QSize(11055, 6765));
     QCOMPARE(backgroundOf(m_window), grey);
     QVERIFY(!m_window->windowIcon().isNull());
-    auto *frame = m_window->findChild<QGroupBox *>("Frame1");
+    auto *frame = m_window->findChild<QGroupBox *>(u"Frame1"_s);
     QVERIFY(frame);
     QCOMPARE(frame->geometry(), pixels(105, 0, 10935, 6630));
     QCOMPARE(frame->title(), QStringLiteral("Orbalis"));
@@ -93,7 +97,7 @@ void tst_ftable::everyTileStandsForItsRecord()
     const QList<ExpectedElement> elements = expectedElements();
     QCOMPARE(elements.size(), 111);
     const QHash<QString, Rgb> colours{
-        {"Metal", metal}, {"Metalloid", metalloid}, {"Nonmetal", nonmetal}};
+        {u"Metal"_s, metal}, {u"Metalloid"_s, metalloid}, {u"Nonmetal"_s, nonmetal}};
     for (const ExpectedElement &element : elements) {
         const ElementRecord &record = ElementCatalogue::withNumber(element.number.toInt());
         ElementTile *tile = m_window->tileOf(record);
@@ -112,9 +116,9 @@ void tst_ftable::everyTileStandsForItsRecord()
         QCOMPARE(tile->font().pointSizeF(), 14.25);
         QVERIFY(tile->font().bold());
         // The table is one Tab stop, held by hydrogen until another tile has focus.
-        QCOMPARE(tile->focusPolicy(), element.number == "1" ? Qt::StrongFocus : Qt::ClickFocus);
-        const QString name = element.number == "110" ? QStringLiteral("ett")
-            : element.number == "111"                 ? QString::fromUtf8("två")
+        QCOMPARE(tile->focusPolicy(), element.number == u"1"_s ? Qt::StrongFocus : Qt::ClickFocus);
+        const QString name = element.number == u"110"_s ? QStringLiteral("ett")
+            : element.number == u"111"_s                 ? QString::fromUtf8("två")
                                                       : element.symbol;
         QCOMPARE(tile->objectName(), name);
     }
@@ -188,8 +192,8 @@ void tst_ftable::staticLabelsAndLegend_data()
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("face");
     QTest::addColumn<double>("points");
-    const QString arial = "Arial";
-    const QString times = "Times New Roman";
+    const QString arial = u"Arial"_s;
+    const QString times = u"Times New Roman"_s;
     QTest::newRow("Period") << "Period" << pixels(105, 3360, 750, 330) << arial << 12.0;
     for (int period = 1; period <= 7; ++period) {
         QTest::addRow("period %d", period) << QString::number(period)
@@ -276,16 +280,16 @@ void tst_ftable::buttonsAndSumBox()
                    {"Command3", "Clear", 4620},
                    {"Command2", "Close", 5880}};
     for (const auto &expected : buttons) {
-        auto *button = m_window->findChild<QPushButton *>(expected.name);
+        auto *button = m_window->findChild<QPushButton *>(QString::fromLatin1(expected.name));
         QVERIFY2(button, expected.name);
-        QCOMPARE(button->text(), QString(expected.text));
+        QCOMPARE(button->text(), QString::fromUtf8(expected.text));
         QCOMPARE(button->geometry(), pixels(8925, expected.top, 1800, 435));
         QCOMPARE(button->font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(button->font().pointSizeF(), 8.25);
         QVERIFY(button->font().bold());
     }
     // Only the adder writes the sum, and the keyboard reaches it by Tab alone.
-    auto *sum = m_window->findChild<QLineEdit *>("Text1");
+    auto *sum = m_window->findChild<QLineEdit *>(u"Text1"_s);
     QVERIFY(sum);
     QVERIFY(sum->isReadOnly());
     QCOMPARE(sum->focusPolicy(), Qt::TabFocus);
@@ -307,7 +311,7 @@ void tst_ftable::sumBoxLooksAsTheDisabledTextBox_data()
 void tst_ftable::sumBoxLooksAsTheDisabledTextBox()
 {
     QFETCH(QString, sum);
-    auto *box = m_window->findChild<QLineEdit *>("Text1");
+    auto *box = m_window->findChild<QLineEdit *>(u"Text1"_s);
     QLineEdit designed(box->parentWidget());
     setUpControl(&designed, TableDesign::text1);
     designed.setEnabled(false);
@@ -343,14 +347,14 @@ void tst_ftable::sumBoxLooksAsTheDisabledTextBox()
 
 void tst_ftable::separatorLine()
 {
-    auto *line = m_window->findChild<LineShape *>("Line1");
+    auto *line = m_window->findChild<LineShape *>(u"Line1"_s);
     QVERIFY(line);
     QCOMPARE(line->segmentsInTwips().size(), std::size_t(1));
     QCOMPARE(line->segmentsInTwips()[0].from, QPoint(2520, 4095));
     QCOMPARE(line->segmentsInTwips()[0].to, QPoint(2520, 6300));
     // Three pixels wide, centred on the left border of hafnium's tile.
     const QImage image = m_window->grab().toImage();
-    const QPoint hafnium = m_window->findChild<ElementTile *>("Hf")->mapTo(m_window, QPoint(0, 14));
+    const QPoint hafnium = m_window->findChild<ElementTile *>(u"Hf"_s)->mapTo(m_window, QPoint(0, 14));
     for (int dx : {-1, 0, 1})
         QCOMPARE(image.pixelColor(hafnium + QPoint(dx, 0)), QColor(Qt::black));
     QCOMPARE(image.pixelColor(hafnium + QPoint(2, 0)), QColor(224, 224, 224));

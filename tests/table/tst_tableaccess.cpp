@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/controls.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 // Figure 1 as assistive tools and the keyboard reach it: tiles pressed by a
 // screen reader, tiles found by typing, and what can be copied from where.
@@ -46,7 +50,10 @@ private:
     {
         return QAccessible::queryAccessibleInterface(tile(name));
     }
-    QString shown(const char *label) const { return m_window->findChild<QLabel *>(label)->text(); }
+    QString shown(const char *label) const
+    {
+        return m_window->findChild<QLabel *>(QString::fromLatin1(label))->text();
+    }
 
     ShownWindow<ftable> m_window;
 };
@@ -97,27 +104,27 @@ void tst_tableaccess::tilesArePressableButtons()
     actions->doAction(QAccessibleActionInterface::pressAction());
     QTEST(shown("nr"), "number");
     QTEST(shown("namn"), "name");
-    QTEST(m_window->findChild<FilledShape *>("Shape1")->fill(), "colour");
+    QTEST(m_window->findChild<FilledShape *>(u"Shape1"_s)->fill(), "colour");
 }
 
 // The panel's element is the selected tile; the look of the tiles stays.
 void tst_tableaccess::selectedTileSaysSo()
 {
-    QVERIFY(spoken("O")->state().selectable);
-    QVERIFY(!spoken("O")->state().selected);
-    const QImage before = tile("O")->grab().toImage();
-    QTest::mouseClick(tile("O"), Qt::LeftButton);
-    QVERIFY(spoken("O")->state().selected);
-    QCOMPARE(tile("O")->grab().toImage(), before);
+    QVERIFY(spoken(u"O"_s)->state().selectable);
+    QVERIFY(!spoken(u"O"_s)->state().selected);
+    const QImage before = tile(u"O"_s)->grab().toImage();
+    QTest::mouseClick(tile(u"O"_s), Qt::LeftButton);
+    QVERIFY(spoken(u"O"_s)->state().selected);
+    QCOMPARE(tile(u"O"_s)->grab().toImage(), before);
     // Orca speaks a button's description, not its state, on coming back to it.
-    QCOMPARE(spoken("O")->text(QAccessible::Description),
+    QCOMPARE(spoken(u"O"_s)->text(QAccessible::Description),
              QStringLiteral("Oxygen, atomic number 8, nonmetal, selected"));
-    spoken("B")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(!spoken("O")->state().selected);
-    QVERIFY(spoken("B")->state().selected);
-    QCOMPARE(spoken("O")->text(QAccessible::Description),
+    spoken(u"B"_s)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!spoken(u"O"_s)->state().selected);
+    QVERIFY(spoken(u"B"_s)->state().selected);
+    QCOMPARE(spoken(u"O"_s)->text(QAccessible::Description),
              QStringLiteral("Oxygen, atomic number 8, nonmetal"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(m_window->findChild<QWidget *>("Shape1"))
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_window->findChild<QWidget *>(u"Shape1"_s))
                  ->text(QAccessible::Description),
              QStringLiteral("Metalloid colour"));
 }
@@ -130,28 +137,28 @@ void tst_tableaccess::resultsAreAnnounced_data()
     QTest::addColumn<QStringList>("heard");
     const QString oxygen = QStringLiteral("Oxygen, atomic number 8, atomic mass %1, Gas");
     QTest::newRow("Space on oxygen, decimal point")
-        << "en_US" << QStringList{"Space O"} << QStringList{oxygen.arg("15.9994")};
+        << "en_US" << QStringList{u"Space O"_s} << QStringList{oxygen.arg(u"15.9994"_s)};
     QTest::newRow("Return on oxygen, decimal comma")
-        << "sv_SE" << QStringList{"Return O"} << QStringList{oxygen.arg("15,9994")};
+        << "sv_SE" << QStringList{u"Return O"_s} << QStringList{oxygen.arg(u"15,9994"_s)};
     QTest::newRow("keypad Enter on boron")
-        << "de_DE" << QStringList{"Enter B"}
-        << QStringList{"Boron, atomic number 5, atomic mass 10,811, Solid"};
+        << "de_DE" << QStringList{u"Enter B"_s}
+        << QStringList{u"Boron, atomic number 5, atomic mass 10,811, Solid"_s};
     QTest::newRow("a click on element 110")
-        << "en_US" << QStringList{"click ett"}
-        << QStringList{"No name, atomic number 110, atomic mass 269, Not available"};
+        << "en_US" << QStringList{u"click ett"_s}
+        << QStringList{u"No name, atomic number 110, atomic mass 269, Not available"_s};
     QTest::newRow("Add, Add, Clear")
-        << "en_US" << QStringList{"click O", "Space Command1", "Space Command1", "Space Command3"}
-        << QStringList{oxygen.arg("15.9994"), "Sum of atomic masses, 15.9994",
-                       "Sum of atomic masses, 31.9988", "Sum of atomic masses, empty"};
+        << "en_US" << QStringList{u"click O"_s, u"Space Command1"_s, u"Space Command1"_s, u"Space Command3"_s}
+        << QStringList{oxygen.arg(u"15.9994"_s), u"Sum of atomic masses, 15.9994"_s,
+                       u"Sum of atomic masses, 31.9988"_s, u"Sum of atomic masses, empty"_s};
     // Buttons take Return and keypad Enter as Space.
     QTest::newRow("Return and Enter on Add, Return on Clear")
-        << "sv_SE" << QStringList{"click H", "Return Command1", "Enter Command1", "Return Command3"}
-        << QStringList{"Hydrogen, atomic number 1, atomic mass 1,00794, Gas",
-                       "Sum of atomic masses, 1,00794", "Sum of atomic masses, 2,01588",
-                       "Sum of atomic masses, empty"};
+        << "sv_SE" << QStringList{u"click H"_s, u"Return Command1"_s, u"Enter Command1"_s, u"Return Command3"_s}
+        << QStringList{u"Hydrogen, atomic number 1, atomic mass 1,00794, Gas"_s,
+                       u"Sum of atomic masses, 1,00794"_s, u"Sum of atomic masses, 2,01588"_s,
+                       u"Sum of atomic masses, empty"_s};
     QTest::newRow("Shift+Return presses nothing")
-        << "en_US" << QStringList{"click H", "Shift+Return Command1"}
-        << QStringList{"Hydrogen, atomic number 1, atomic mass 1.00794, Gas"};
+        << "en_US" << QStringList{u"click H"_s, u"Shift+Return Command1"_s}
+        << QStringList{u"Hydrogen, atomic number 1, atomic mass 1.00794, Gas"_s};
 }
 
 // What the panel and the sum box show after each action, told to screen
@@ -162,7 +169,7 @@ void tst_tableaccess::resultsAreAnnounced()
     QFETCH(QString, locale);
     QFETCH(QStringList, steps);
     QLocale::setDefault(QLocale(locale));
-    auto *announcer = m_window->findChild<QLabel *>("announcer");
+    auto *announcer = m_window->findChild<QLabel *>(u"announcer"_s);
     QVERIFY(announcer);
     QAccessibleInterface *notification = QAccessible::queryAccessibleInterface(announcer);
     QCOMPARE(notification->role(), QAccessible::Notification);
@@ -210,7 +217,7 @@ void tst_tableaccess::panelMassIsReadAsADecimal()
     QLocale::setDefault(QLocale(locale));
     QTest::mouseClick(this->tile(tile), Qt::LeftButton);
     QLocale::setDefault(QLocale::c());
-    auto *mass = m_window->findChild<QLabel *>("mass");
+    auto *mass = m_window->findChild<QLabel *>(u"mass"_s);
     QTEST(QAccessible::queryAccessibleInterface(mass)->text(QAccessible::Name), "read");
     QCOMPARE(mass->text(), QString::fromLatin1(this->tile(tile)->record().mass));
 }
@@ -219,9 +226,9 @@ void tst_tableaccess::panelMassIsReadAsADecimal()
 // for a word at the end of a line edit's text, which would never answer.
 void tst_tableaccess::sumBoxIsReadByKeyboard()
 {
-    auto *add = m_window->findChild<QPushButton *>("Command1");
-    auto *sum = m_window->findChild<QWidget *>("Text1");
-    QTest::mouseClick(tile("O"), Qt::LeftButton);
+    auto *add = m_window->findChild<QPushButton *>(u"Command1"_s);
+    auto *sum = m_window->findChild<QWidget *>(u"Text1"_s);
+    QTest::mouseClick(tile(u"O"_s), Qt::LeftButton);
     QTest::mouseClick(add, Qt::LeftButton);
     add->setFocus(Qt::TabFocusReason);
     QTest::keyClick(add, Qt::Key_Tab);
@@ -238,7 +245,7 @@ void tst_tableaccess::sumBoxIsReadByKeyboard()
     QTest::keyClick(sum, Qt::Key_Backspace);
     QTest::keyClick(sum, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("8\tO\tOxygen\t15,9994\tGas"));
-    QCOMPARE(m_window->findChild<QLineEdit *>("Text1")->text(), QStringLiteral("15.9994"));
+    QCOMPARE(m_window->findChild<QLineEdit *>(u"Text1"_s)->text(), QStringLiteral("15.9994"));
     QTest::keyClick(sum, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command3"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
@@ -272,25 +279,25 @@ void tst_tableaccess::typingMovesTheFocus()
 void tst_tableaccess::copyKeys()
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
-    tile("O")->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(tile("O"), Qt::Key_C, Qt::ControlModifier);
-    QTest::keyClick(tile("O"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    tile(u"O"_s)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tile(u"O"_s), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(tile(u"O"_s), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(clipboard->text(), QStringLiteral("before"));
 
-    QTest::keyClick(tile("O"), Qt::Key_Space);
-    QTest::keyClick(tile("O"), Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(tile(u"O"_s), Qt::Key_Space);
+    QTest::keyClick(tile(u"O"_s), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QStringLiteral("8\tO\tOxygen\t15,9994\tGas"));
 
-    auto *add = m_window->findChild<QPushButton *>("Command1");
+    auto *add = m_window->findChild<QPushButton *>(u"Command1"_s);
     QTest::mouseClick(add, Qt::LeftButton);
     QTest::mouseClick(add, Qt::LeftButton);
     QTest::keyClick(add, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(clipboard->text(), m_window->findChild<QLineEdit *>("Text1")->text());
+    QCOMPARE(clipboard->text(), m_window->findChild<QLineEdit *>(u"Text1"_s)->text());
     QCOMPARE(clipboard->text(), QStringLiteral("31.9988"));
 
     // Element 110's tile copies its facts as the panel shows them.
-    QTest::mouseClick(tile("ett"), Qt::LeftButton);
-    QTest::keyClick(tile("ett"), Qt::Key_C, Qt::ControlModifier);
+    QTest::mouseClick(tile(u"ett"_s), Qt::LeftButton);
+    QTest::keyClick(tile(u"ett"_s), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QStringLiteral("110\t--\tNo name\t269\tNot available"));
 }
 
@@ -298,13 +305,13 @@ void tst_tableaccess::contextMenus_data()
 {
     QTest::addColumn<QString>("under");
     QTest::addColumn<QStringList>("offered");
-    const QStringList element{"copyElement"};
+    const QStringList element{u"copyElement"_s};
     QTest::newRow("symbol") << "symbol" << element;
     QTest::newRow("atomic number") << "nr" << element;
     QTest::newRow("name") << "namn" << element;
     QTest::newRow("state") << "state" << element;
     QTest::newRow("panel background") << "Shape1" << element;
-    QTest::newRow("sum box") << "Text1" << QStringList{"copySum"};
+    QTest::newRow("sum box") << "Text1" << QStringList{u"copySum"_s};
     QTest::newRow("a tile") << "Fe" << QStringList{};
     QTest::newRow("legend") << "Label31" << QStringList{};
 }
@@ -313,8 +320,8 @@ void tst_tableaccess::contextMenus_data()
 void tst_tableaccess::contextMenus()
 {
     QFETCH(QString, under);
-    QTest::mouseClick(tile("O"), Qt::LeftButton);
-    QTest::mouseClick(m_window->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(tile(u"O"_s), Qt::LeftButton);
+    QTest::mouseClick(m_window->findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
     auto *target = m_window->findChild<QWidget *>(under);
     QVERIFY(target);
     // Shape1's corner, clear of the labels that lie on it.
@@ -340,9 +347,9 @@ void tst_tableaccess::contextMenus()
     QTRY_VERIFY_WITH_TIMEOUT(looked, 10000);
     QTEST(offered, "offered");
     const QString copied = QGuiApplication::clipboard()->text();
-    if (offered == QStringList{"copyElement"})
+    if (offered == QStringList{u"copyElement"_s})
         QCOMPARE(copied, QStringLiteral("8\tO\tOxygen\t15,9994\tGas"));
-    else if (offered == QStringList{"copySum"})
+    else if (offered == QStringList{u"copySum"_s})
         QCOMPARE(copied, QStringLiteral("15.9994"));
     else
         QCOMPARE(copied, QStringLiteral("before"));
@@ -351,21 +358,21 @@ void tst_tableaccess::contextMenus()
 // From the keyboard, wherever the focus is in the window.
 void tst_tableaccess::menuKeyOffersBothCopies()
 {
-    tile("O")->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(tile("O"), Qt::Key_Space);
+    tile(u"O"_s)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tile(u"O"_s), Qt::Key_Space);
     QStringList offered;
     QTimer::singleShot(0, this, [&offered] {
         if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
             for (QAction *action : menu->actions())
-                offered << action->objectName() + (action->isEnabled() ? "" : " (disabled)");
+                offered << action->objectName() + (action->isEnabled() ? u""_s : u" (disabled)"_s);
             menu->close();
         }
     });
     // What the window system makes of the menu key or Shift+F10.
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, tile("O")->rect().center(),
-                              tile("O")->mapToGlobal(tile("O")->rect().center()));
-    QApplication::sendEvent(tile("O"), &menuKey);
-    QTRY_COMPARE(offered, (QStringList{"copyElement", "copySum (disabled)"}));
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, tile(u"O"_s)->rect().center(),
+                              tile(u"O"_s)->mapToGlobal(tile(u"O"_s)->rect().center()));
+    QApplication::sendEvent(tile(u"O"_s), &menuKey);
+    QTRY_COMPARE(offered, (QStringList{u"copyElement"_s, u"copySum (disabled)"_s}));
 }
 
 ORBALIS_TEST_MAIN(tst_tableaccess)

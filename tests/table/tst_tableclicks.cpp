@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/controls.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
@@ -9,6 +11,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 using namespace ExpectedLook;
 
@@ -61,9 +65,9 @@ void tst_tableclicks::infoPanelStartsWithItsInitialTexts()
          std::nullopt},
     };
     for (const auto &expected : panel) {
-        auto *label = m_window->findChild<QLabel *>(expected.name);
+        auto *label = m_window->findChild<QLabel *>(QString::fromLatin1(expected.name));
         QVERIFY2(label, expected.name);
-        QCOMPARE(label->text(), QString(expected.text));
+        QCOMPARE(label->text(), QString::fromUtf8(expected.text));
         QCOMPARE(label->geometry(), expected.geometry);
         QCOMPARE(label->font().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(label->font().pointSizeF(), expected.points);
@@ -72,13 +76,13 @@ void tst_tableclicks::infoPanelStartsWithItsInitialTexts()
         QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, expected.alignment);
         QCOMPARE(backgroundOf(label), expected.background);
     }
-    auto *shape = m_window->findChild<FilledShape *>("Shape1");
+    auto *shape = m_window->findChild<FilledShape *>(u"Shape1"_s);
     QVERIFY(shape);
     QCOMPARE(shape->geometry(), pixels(4725, 525, 1485, 1485));
     QCOMPARE(shape->fill(), grey);
     // Beneath the labels that lie on it.
     const QObjectList siblings = shape->parent()->children();
-    QVERIFY(siblings.indexOf(shape) < siblings.indexOf(m_window->findChild<QLabel *>("nr")));
+    QVERIFY(siblings.indexOf(shape) < siblings.indexOf(m_window->findChild<QLabel *>(u"nr"_s)));
 }
 
 void tst_tableclicks::clickShowsTheElement_data()
@@ -87,25 +91,25 @@ void tst_tableclicks::clickShowsTheElement_data()
     QTest::addColumn<QString>("tile");
     QTest::addColumn<QStringList>("texts"); // symbol, nr, mass, namn, state
     QTest::addColumn<Rgb>("colour");
-    QTest::newRow("oxygen") << "" << "O" << QStringList{"O", "8", "15,9994", "Oxygen", "Gas"}
+    QTest::newRow("oxygen") << "" << "O" << QStringList{u"O"_s, u"8"_s, u"15,9994"_s, u"Oxygen"_s, u"Gas"_s}
                             << nonmetal;
     QTest::newRow("boron after oxygen")
-        << "O" << "B" << QStringList{"B", "5", "10,811", "Boron", "Solid"} << metalloid;
+        << "O" << "B" << QStringList{u"B"_s, u"5"_s, u"10,811"_s, u"Boron"_s, u"Solid"_s} << metalloid;
     QTest::newRow("110") << "He" << "ett"
-                         << QStringList{"--", "110", "269", "No name", "Not available"} << metal;
+                         << QStringList{u"--"_s, u"110"_s, u"269"_s, u"No name"_s, u"Not available"_s} << metal;
     QTest::newRow("111") << "ett" << QString::fromUtf8("två")
-                         << QStringList{"--", "111", "272", "No name", "Not available"} << metal;
+                         << QStringList{u"--"_s, u"111"_s, u"272"_s, u"No name"_s, u"Not available"_s} << metal;
     QTest::newRow("mercury") << "" << "Hg"
-                             << QStringList{"Hg", "80", "200,59", "Mercury", "Liquid"} << metal;
-    QTest::newRow("helium") << "Hg" << "He" << QStringList{"He", "2", "4,002602", "Helium", "Gas"}
+                             << QStringList{u"Hg"_s, u"80"_s, u"200,59"_s, u"Mercury"_s, u"Liquid"_s} << metal;
+    QTest::newRow("helium") << "Hg" << "He" << QStringList{u"He"_s, u"2"_s, u"4,002602"_s, u"Helium"_s, u"Gas"_s}
                             << nonmetal;
     QTest::newRow("gadolinium") << "" << "Gd"
-                                << QStringList{"Gd", "64", "157,25", "Gadolinium", "Solid"}
+                                << QStringList{u"Gd"_s, u"64"_s, u"157,25"_s, u"Gadolinium"_s, u"Solid"_s}
                                 << metal;
     QTest::newRow("americium")
-        << "" << "Am" << QStringList{"Am", "95", "243", "Americium", "Not in nature"} << metal;
+        << "" << "Am" << QStringList{u"Am"_s, u"95"_s, u"243"_s, u"Americium"_s, u"Not in nature"_s} << metal;
     QTest::newRow("same tile twice")
-        << "Si" << "Si" << QStringList{"Si", "14", "28,0855", "Silicon", "Solid"} << metalloid;
+        << "Si" << "Si" << QStringList{u"Si"_s, u"14"_s, u"28,0855"_s, u"Silicon"_s, u"Solid"_s} << metalloid;
 }
 
 void tst_tableclicks::clickShowsTheElement()
@@ -121,21 +125,21 @@ void tst_tableclicks::clickShowsTheElement()
     const std::optional<Rgb> tileColour = backgroundOf(clicked);
     QTest::mouseClick(clicked, Qt::LeftButton, {}, QPoint(3, 25));
 
-    const QStringList names{"symbol", "nr", "mass", "namn", "state"};
+    const QStringList names{u"symbol"_s, u"nr"_s, u"mass"_s, u"namn"_s, u"state"_s};
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(m_window->findChild<QLabel *>(names[i])->text(), texts[i]);
-    QCOMPARE(m_window->findChild<FilledShape *>("Shape1")->fill(), colour);
+    QCOMPARE(m_window->findChild<FilledShape *>(u"Shape1"_s)->fill(), colour);
     for (const char *painted : {"symbol", "nr", "mass"})
-        QCOMPARE(backgroundOf(m_window->findChild<QLabel *>(painted)), colour);
+        QCOMPARE(backgroundOf(m_window->findChild<QLabel *>(QString::fromLatin1(painted))), colour);
     for (const char *unpainted : {"namn", "state"})
-        QCOMPARE(backgroundOf(m_window->findChild<QLabel *>(unpainted)), std::nullopt);
+        QCOMPARE(backgroundOf(m_window->findChild<QLabel *>(QString::fromLatin1(unpainted))), std::nullopt);
     QCOMPARE(backgroundOf(clicked), tileColour);
 }
 
 void tst_tableclicks::generalPropertiesAsksTheFrame()
 {
     QSignalSpy asked(m_window, &ftable::generalPropertiesRequested);
-    QTest::mouseClick(m_window->findChild<QPushButton *>("Command4"), Qt::LeftButton);
+    QTest::mouseClick(m_window->findChild<QPushButton *>(u"Command4"_s), Qt::LeftButton);
     QCOMPARE(asked.count(), 1);
 }
 

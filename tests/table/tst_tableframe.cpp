@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "frame/frame.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
@@ -10,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 // Figure 1 as the frame opens, moves and closes it.
 class tst_tableframe : public QObject
@@ -32,7 +36,10 @@ private:
         return m_frame->tableWindow() ? qobject_cast<ftable *>(m_frame->tableWindow()->widget())
                                       : nullptr;
     }
-    QString shown(const char *label) const { return table()->findChild<QLabel *>(label)->text(); }
+    QString shown(const char *label) const
+    {
+        return table()->findChild<QLabel *>(QString::fromLatin1(label))->text();
+    }
 
     ShownWindow<Main> m_frame;
 };
@@ -69,16 +76,16 @@ void tst_tableframe::opensOnlyOnce()
 void tst_tableframe::reopeningMovesItBackWithItsSelection()
 {
     m_frame->openTable();
-    QTest::mouseClick(table()->findChild<ElementTile *>("O"), Qt::LeftButton);
-    QTest::mouseClick(table()->findChild<QPushButton *>("Command1"), Qt::LeftButton);
-    const QString sum = table()->findChild<QLineEdit *>("Text1")->text();
+    QTest::mouseClick(table()->findChild<ElementTile *>(u"O"_s), Qt::LeftButton);
+    QTest::mouseClick(table()->findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
+    const QString sum = table()->findChild<QLineEdit *>(u"Text1"_s)->text();
     m_frame->tableWindow()->move(120, 80);
 
     m_frame->openTable();
     QCOMPARE(m_frame->tableWindow()->pos(), QPoint(0, 0));
     QCOMPARE(shown("namn"), QStringLiteral("Oxygen"));
     QCOMPARE(shown("mass"), QStringLiteral("15,9994"));
-    QCOMPARE(table()->findChild<QLineEdit *>("Text1")->text(), sum);
+    QCOMPARE(table()->findChild<QLineEdit *>(u"Text1"_s)->text(), sum);
     QVERIFY(!sum.isEmpty());
 }
 
@@ -95,13 +102,13 @@ void tst_tableframe::closeAndReopenStartsAfresh()
 {
     QFETCH(QString, how);
     m_frame->openTable();
-    QTest::mouseClick(table()->findChild<ElementTile *>("Hg"), Qt::LeftButton);
-    QTest::mouseClick(table()->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(table()->findChild<ElementTile *>(u"Hg"_s), Qt::LeftButton);
+    QTest::mouseClick(table()->findChild<QPushButton *>(u"Command1"_s), Qt::LeftButton);
     QPointer<ftable> old = table();
     if (how == QLatin1String("close box")) {
         m_frame->tableWindow()->close();
     } else if (how.startsWith(QLatin1String("Ctrl+"))) {
-        auto *tile = table()->findChild<ElementTile *>("Hg");
+        auto *tile = table()->findChild<ElementTile *>(u"Hg"_s);
         tile->setFocus();
         QTest::keySequence(tile, QKeySequence::fromString(how));
     } else {
@@ -117,13 +124,13 @@ void tst_tableframe::closeAndReopenStartsAfresh()
     QCOMPARE(shown("mass"), QStringLiteral("Atomic mass"));
     QCOMPARE(shown("namn"), QStringLiteral("Name"));
     QCOMPARE(shown("state"), QStringLiteral("State at STP"));
-    QVERIFY(table()->findChild<QLineEdit *>("Text1")->text().isEmpty());
+    QVERIFY(table()->findChild<QLineEdit *>(u"Text1"_s)->text().isEmpty());
 }
 
 void tst_tableframe::generalPropertiesOpensFigure3()
 {
     m_frame->openTable();
-    auto *command4 = table()->findChild<QPushButton *>("Command4");
+    auto *command4 = table()->findChild<QPushButton *>(u"Command4"_s);
     QTest::mouseClick(command4, Qt::LeftButton);
     QVERIFY(m_frame->connectWindow());
     QMdiSubWindow *connections = m_frame->connectWindow();

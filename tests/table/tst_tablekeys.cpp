@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/controls.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
@@ -9,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 class tst_tablekeys : public QObject
 {
@@ -51,13 +55,13 @@ void tst_tablekeys::cleanup()
 
 void tst_tablekeys::tabEntersTheTable()
 {
-    m_window->findChild<QPushButton *>("Command2")->setFocus(Qt::TabFocusReason);
+    m_window->findChild<QPushButton *>(u"Command2"_s)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(focusName(), QStringLiteral("H"));
     // The table is one stop: Tab leaves it, and comes back to the tile left last.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(focusName(), QStringLiteral("Command4"));
-    tile("H")->setFocus(Qt::TabFocusReason);
+    tile(u"H"_s)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QCOMPARE(focusName(), QStringLiteral("He"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
@@ -67,11 +71,11 @@ void tst_tablekeys::tabEntersTheTable()
 
 void tst_tablekeys::buttonsTakeFocusDownTheirColumn()
 {
-    tile("Lr")->setFocus(Qt::TabFocusReason);
+    tile(u"Lr"_s)->setFocus(Qt::TabFocusReason);
     // The sum box, between Add and Clear, is read on the way.
     for (const char *next : {"Command4", "Command1", "Text1", "Command3", "Command2"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(focusName(), QString(next));
+        QCOMPARE(focusName(), QString::fromLatin1(next));
     }
 }
 
@@ -109,26 +113,26 @@ void tst_tablekeys::keySelectsTheFocusedTile_data()
 void tst_tablekeys::keySelectsTheFocusedTile()
 {
     QFETCH(int, key);
-    tile("H")->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(tile("H"), Qt::Key_Right);
+    tile(u"H"_s)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tile(u"H"_s), Qt::Key_Right);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-    QCOMPARE(m_window->findChild<QLabel *>("symbol")->text(), QStringLiteral("He"));
-    QCOMPARE(m_window->findChild<QLabel *>("nr")->text(), QStringLiteral("2"));
-    QCOMPARE(m_window->findChild<QLabel *>("namn")->text(), QStringLiteral("Helium"));
-    QCOMPARE(m_window->findChild<FilledShape *>("Shape1")->fill(), ExpectedLook::nonmetal);
+    QCOMPARE(m_window->findChild<QLabel *>(u"symbol"_s)->text(), QStringLiteral("He"));
+    QCOMPARE(m_window->findChild<QLabel *>(u"nr"_s)->text(), QStringLiteral("2"));
+    QCOMPARE(m_window->findChild<QLabel *>(u"namn"_s)->text(), QStringLiteral("Helium"));
+    QCOMPARE(m_window->findChild<FilledShape *>(u"Shape1"_s)->fill(), ExpectedLook::nonmetal);
 }
 
 void tst_tablekeys::focusFrameShowsOnlyForTheKeyboard()
 {
-    ElementTile *oxygen = tile("O");
+    ElementTile *oxygen = tile(u"O"_s);
     const QImage unfocused = oxygen->grab().toImage();
 
     QTest::mouseClick(oxygen, Qt::LeftButton);
     QVERIFY(oxygen->hasFocus());
     QCOMPARE(oxygen->grab().toImage(), unfocused);
 
-    tile("N")->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(tile("N"), Qt::Key_Right);
+    tile(u"N"_s)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tile(u"N"_s), Qt::Key_Right);
     QVERIFY(oxygen->hasFocus());
     const QImage focused = oxygen->grab().toImage();
     QVERIFY(focused != unfocused);
@@ -146,14 +150,14 @@ void tst_tablekeys::panelTextsSayWhatTheyAre()
     } panel[] = {{"nr", "Atomic number"}, {"symbol", "Symbol"}, {"mass", "Atomic mass"},
                  {"namn", "Name"},        {"state", "State at STP"}};
     for (const auto &label : panel)
-        QCOMPARE(m_window->findChild<QLabel *>(label.name)->accessibleDescription(),
-                 QString(label.description));
-    QCOMPARE(m_window->findChild<QWidget *>("Text1")->accessibleName(),
+        QCOMPARE(m_window->findChild<QLabel *>(QString::fromLatin1(label.name))->accessibleDescription(),
+                 QString::fromUtf8(label.description));
+    QCOMPARE(m_window->findChild<QWidget *>(u"Text1"_s)->accessibleName(),
              QStringLiteral("Sum of atomic masses"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(m_window->findChild<QWidget *>("Text1"))
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_window->findChild<QWidget *>(u"Text1"_s))
                  ->text(QAccessible::Name),
              QStringLiteral("Sum of atomic masses, empty"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(tile("O"))->text(QAccessible::Description),
+    QCOMPARE(QAccessible::queryAccessibleInterface(tile(u"O"_s))->text(QAccessible::Description),
              QStringLiteral("Oxygen, atomic number 8, nonmetal"));
 }
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "common/controls.h"
 #include "frame/frame.h"
 #include "table/ftable.h"
@@ -10,6 +12,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest>
+
+using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(TwipsRect)
 Q_DECLARE_METATYPE(std::vector<LineSegment>)
@@ -209,7 +213,7 @@ private slots:
         frame.openTable();
         auto *table = qobject_cast<ftable *>(frame.tableWindow()->widget());
         QVERIFY(table);
-        auto *generalProperties = table->findChild<QPushButton *>("Command4");
+        auto *generalProperties = table->findChild<QPushButton *>(u"Command4"_s);
         QVERIFY(generalProperties);
 
         const std::function<void()> ways[] = {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "elements/catalogue.h"
 #include "testmain.h"
 
@@ -95,13 +97,13 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QColor>("corner");
         for (const char *scale : {"", "@2x"}) {
-            QTest::addRow("frame%s", scale) << QStringLiteral(":/icons/orbalis%1.png").arg(scale)
+            QTest::addRow("frame%s", scale) << QStringLiteral(":/icons/orbalis%1.png").arg(QLatin1StringView(scale))
                                             << QColor(Qt::transparent);
-            QTest::addRow("table%s", scale) << QStringLiteral(":/icons/ftable%1.png").arg(scale)
+            QTest::addRow("table%s", scale) << QStringLiteral(":/icons/ftable%1.png").arg(QLatin1StringView(scale))
                                             << QColor(Qt::white);
-            QTest::addRow("config%s", scale) << QStringLiteral(":/icons/fconfig%1.png").arg(scale)
+            QTest::addRow("config%s", scale) << QStringLiteral(":/icons/fconfig%1.png").arg(QLatin1StringView(scale))
                                              << QColor(Qt::transparent);
-            QTest::addRow("picture%s", scale) << QStringLiteral(":/pictures/table%1.png").arg(scale)
+            QTest::addRow("picture%s", scale) << QStringLiteral(":/pictures/table%1.png").arg(QLatin1StringView(scale))
                                               << QColor(192, 192, 192);
         }
     }

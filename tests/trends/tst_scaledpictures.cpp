@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "frame/setup.h"
 #include "trends/fconnect.h"
 
@@ -19,7 +21,7 @@ private slots:
     {
         fconnect figure;
         for (const char *name : {"Image1", "Image2"}) {
-            auto *image = figure.findChild<QLabel *>(name);
+            auto *image = figure.findChild<QLabel *>(QString::fromLatin1(name));
             QVERIFY(image);
             const QPixmap pixmap = image->pixmap();
             QCOMPARE(pixmap.devicePixelRatio(), 2.0);

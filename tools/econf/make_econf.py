@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes data/econf.db, the free-atom listing's data file, from elements.tsv.
 
     make_econf.py                  write data/econf.db beside this repository's tools/
