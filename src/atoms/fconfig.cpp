@@ -9,6 +9,7 @@
 #include "atoms/listreader.h"
 #include "common/accessibility.h"
 #include "common/controls.h"
+#include "common/designtext.h"
 
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -44,14 +45,15 @@ SpokenColumns spokenColumnsOf(const QListView *list)
 }
 
 fconfig::fconfig(QWidget *parent)
-    : FigureWindow(ConfigDesign::window, parent), m_frame(addGroup(this, ConfigDesign::frame1))
+    : FigureWindow(ConfigDesign::window, ConfigDesign::context, parent),
+      m_frame(addGroup(this, ConfigDesign::frame1, ConfigDesign::context))
 {
     setObjectName(QStringLiteral("fconfig"));
-    addShape(m_frame, ConfigDesign::shape1);
+    addShape(m_frame, ConfigDesign::shape1, ConfigDesign::context);
     createHeadings();
     createList();
-    connect(addButton(m_frame, ConfigDesign::close), &QPushButton::clicked, this,
-            &FigureWindow::closeFigure);
+    connect(addButton(m_frame, ConfigDesign::close, ConfigDesign::context), &QPushButton::clicked,
+            this, &FigureWindow::closeFigure);
 
     fillList();
 }
@@ -64,7 +66,7 @@ QListView *fconfig::list() const
 void fconfig::createHeadings()
 {
     for (const LabelDesign &heading : ConfigDesign::headings)
-        addLabel(m_frame, heading);
+        addLabel(m_frame, heading, ConfigDesign::context);
     for (const LineDesign &rule : ConfigDesign::rules)
         addLine(m_frame, rule);
 }
@@ -77,7 +79,8 @@ void fconfig::createList()
     m_list->setObjectName(QStringLiteral("List1"));
     // Named apart from the figure and its box, which say "Properties of Free
     // Atoms" already.
-    m_list->setAccessibleName(QString::fromUtf8(ConfigDesign::list1.accessibleName));
+    m_list->setAccessibleName(
+        designText(ConfigDesign::context, ConfigDesign::list1.accessibleName));
     m_list->setFont(toQFont(list1Font));
     setBackground(m_list, list1Background);
     setTextColour(m_list, Colours::black);

@@ -7,6 +7,7 @@
 #include "atoms/textencoding.h"
 #include "common/failure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <cerrno>
@@ -209,7 +210,7 @@ QString workingFolderForMessages()
         return path;
     char *const found = ::getcwd(nullptr, 0);
     if (!found)
-        return QStringLiteral("a folder whose path the system cannot give");
+        return QCoreApplication::translate("Failure", "a folder whose path the system cannot give");
     const QString whole = QFile::decodeName(found);
     std::free(found);
     constexpr qsizetype end = 64;

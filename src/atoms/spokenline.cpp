@@ -3,6 +3,7 @@
 #include "atoms/spokenline.h"
 
 #include "atoms/configdesign.h"
+#include "common/designtext.h"
 #include "common/spokentext.h"
 #include "elements/catalogue.h"
 
@@ -34,7 +35,8 @@ QString spokenConfigurationWord(const QString &word)
         const QString symbol = word.mid(1, word.size() - 2);
         for (const ElementRecord &record : ElementCatalogue::records())
             if (record.symbolText() == symbol)
-                return record.nameText().toLower() + QStringLiteral(" core");
+                return QCoreApplication::translate("Figure2", "%1 core")
+                    .arg(record.nameText().toLower());
         return word;
     }
     static const QRegularExpression orbital(QStringLiteral("^(\\d+)([spdfg])(\\d+)$"));
@@ -48,7 +50,7 @@ QString spokenWord(const QString &word, const ConfigDesign::SpokenHeading &headi
 {
     // A dash stands for no value, and a voice says nothing for it.
     if (!word.isEmpty() && word.count(u'-') == word.size())
-        return QStringLiteral("none");
+        return QCoreApplication::translate("Figure2", "none");
     if (heading.configuration)
         return spokenConfigurationWord(word);
     return spokenDecimal(word, decimal);
@@ -78,8 +80,8 @@ QString spokenLine(QStringView line, const SpokenColumns &columns)
             continue;
         const ConfigDesign::SpokenHeading &heading = ConfigDesign::spokenHeadings[column];
         const QString separator = heading.configuration ? QStringLiteral(", ") : QStringLiteral(" ");
-        said << QString::fromUtf8(heading.before) + words[column].join(separator)
-                    + QString::fromUtf8(heading.after);
+        said << designText(ConfigDesign::context, heading.before) + words[column].join(separator)
+                + designText(ConfigDesign::context, heading.after);
     }
     return said.join(QStringLiteral(", "));
 }

@@ -4,6 +4,7 @@
 
 #include <QAccessibleInterface>
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -64,7 +65,8 @@ public:
         switch (kind) {
         case QAccessible::Name:
             if (qobject_cast<QMenuBar *>(owner()) && m_action->menu())
-                return withoutAccessKey(m_action->text()) + QStringLiteral(" menu");
+                return QCoreApplication::translate("Main", "%1 menu")
+                    .arg(withoutAccessKey(m_action->text()));
             return withoutAccessKey(m_action->text());
         case QAccessible::Accelerator:
             return shortcutText();

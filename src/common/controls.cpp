@@ -3,6 +3,7 @@
 #include "common/controls.h"
 
 #include "common/accessibility.h"
+#include "common/designtext.h"
 #include "common/devicepixels.h"
 
 #include <QFocusFrame>
@@ -45,9 +46,9 @@ std::optional<Rgb> backgroundOf(const QWidget *widget)
                std::uint8_t(colour.blue())};
 }
 
-QGroupBox *addGroup(QWidget *parent, const GroupDesign &design)
+QGroupBox *addGroup(QWidget *parent, const GroupDesign &design, const char *context)
 {
-    auto *box = new QGroupBox(QString::fromUtf8(design.caption), parent);
+    auto *box = new QGroupBox(designText(context, design.caption), parent);
     box->setObjectName(QString::fromUtf8(design.name));
     // Otherwise assistive tools name a nested box after the box around it.
     box->setAccessibleName(box->title());
@@ -60,10 +61,10 @@ QGroupBox *addGroup(QWidget *parent, const GroupDesign &design)
     return box;
 }
 
-QLabel *addLabel(QWidget *parent, const LabelDesign &design)
+QLabel *addLabel(QWidget *parent, const LabelDesign &design, const char *context)
 {
     QLabel *label = design.border ? new BorderedLabel(parent) : new QLabel(parent);
-    setUpLabel(label, design);
+    setUpLabel(label, design, context);
     return label;
 }
 
@@ -82,9 +83,9 @@ void BorderedLabel::paintEvent(QPaintEvent *)
     drawBorder(this, painter);
 }
 
-void setUpLabel(QLabel *label, const LabelDesign &design)
+void setUpLabel(QLabel *label, const LabelDesign &design, const char *context)
 {
-    label->setText(QString::fromUtf8(design.text));
+    label->setText(designText(context, design.text));
     label->setObjectName(QString::fromUtf8(design.name));
     label->setFont(toQFont(design.font));
     label->setAlignment(design.alignment);
@@ -102,9 +103,9 @@ void setUpLabel(QLabel *label, const LabelDesign &design)
         label->setLineWidth(1);
     }
     if (*design.accessibleName)
-        label->setAccessibleName(QString::fromUtf8(design.accessibleName));
+        label->setAccessibleName(designText(context, design.accessibleName));
     if (*design.accessibleDescription)
-        label->setAccessibleDescription(QString::fromUtf8(design.accessibleDescription));
+        label->setAccessibleDescription(designText(context, design.accessibleDescription));
     place(label, design.place);
     if (design.sizedToText) {
         // The exact advance, rounded up: QFontMetrics rounds it to the nearest
@@ -127,9 +128,9 @@ void EnterButton::keyPressEvent(QKeyEvent *event)
         click();
 }
 
-QPushButton *addButton(QWidget *parent, const ButtonDesign &design)
+QPushButton *addButton(QWidget *parent, const ButtonDesign &design, const char *context)
 {
-    auto *button = new EnterButton(QString::fromUtf8(design.text), parent);
+    auto *button = new EnterButton(designText(context, design.text), parent);
     button->setObjectName(QString::fromUtf8(design.name));
     button->setFont(toQFont(design.font));
     button->setAutoDefault(false);
@@ -138,12 +139,12 @@ QPushButton *addButton(QWidget *parent, const ButtonDesign &design)
     return button;
 }
 
-QLabel *addPicture(QWidget *parent, const PictureDesign &design)
+QLabel *addPicture(QWidget *parent, const PictureDesign &design, const char *context)
 {
     auto *picture = new QLabel(parent);
     picture->setObjectName(QString::fromUtf8(design.name));
-    picture->setAccessibleName(QString::fromUtf8(design.accessibleName));
-    picture->setAccessibleDescription(QString::fromUtf8(design.accessibleDescription));
+    picture->setAccessibleName(designText(context, design.accessibleName));
+    picture->setAccessibleDescription(designText(context, design.accessibleDescription));
     place(picture, design.place);
     return picture;
 }
@@ -204,12 +205,12 @@ void makeReadByTab(QLabel *label)
     new FocusMark(label);
 }
 
-void setUpControl(QWidget *control, const ControlDesign &design)
+void setUpControl(QWidget *control, const ControlDesign &design, const char *context)
 {
     control->setObjectName(QString::fromUtf8(design.name));
     control->setFont(toQFont(design.font));
     if (*design.accessibleName)
-        control->setAccessibleName(QString::fromUtf8(design.accessibleName));
+        control->setAccessibleName(designText(context, design.accessibleName));
     if (design.background)
         setBackground(control, *design.background);
     setTextColour(control, Colours::black);
@@ -286,12 +287,12 @@ void FilledShape::paintEvent(QPaintEvent *)
     device.outline(rect(), 1, Qt::black);
 }
 
-FilledShape *addShape(QWidget *parent, const ShapeDesign &design)
+FilledShape *addShape(QWidget *parent, const ShapeDesign &design, const char *context)
 {
     auto *shape = new FilledShape(parent, design.fill);
     shape->setObjectName(QString::fromUtf8(design.name));
     if (*design.accessibleName)
-        shape->setAccessibleName(QString::fromUtf8(design.accessibleName));
+        shape->setAccessibleName(designText(context, design.accessibleName));
     if (design.decoration)
         markAsDecoration(shape);
     place(shape, design.place);

@@ -18,7 +18,8 @@
 
 // The building blocks of the fixed layouts. Every window makes its controls
 // from the rows of its design through these, so the conversion from twips
-// and from the rows' UTF-8 texts lives in one place.
+// and from the rows' UTF-8 texts lives in one place. `context` is the one the
+// window's design marks its texts in (see designText()).
 
 inline QColor toQColor(Rgb colour)
 {
@@ -33,12 +34,12 @@ void setBackground(QWidget *widget, Rgb colour);
 void setTextColour(QWidget *widget, Rgb colour);
 std::optional<Rgb> backgroundOf(const QWidget *widget);
 
-QGroupBox *addGroup(QWidget *parent, const GroupDesign &design);
+QGroupBox *addGroup(QWidget *parent, const GroupDesign &design, const char *context);
 
-QLabel *addLabel(QWidget *parent, const LabelDesign &design);
+QLabel *addLabel(QWidget *parent, const LabelDesign &design, const char *context);
 
 // As addLabel, for a label made elsewhere, such as one of a QLabel subclass.
-void setUpLabel(QLabel *label, const LabelDesign &design);
+void setUpLabel(QLabel *label, const LabelDesign &design, const char *context);
 
 // A widget's single-line border on whole device pixels, which QFrame's own
 // drawing misses at fractional scale factors (see DevicePixels). A right or
@@ -67,11 +68,11 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-QPushButton *addButton(QWidget *parent, const ButtonDesign &design);
+QPushButton *addButton(QWidget *parent, const ButtonDesign &design, const char *context);
 
 // A picture's label, named and placed; the window gives it the pixmap for
 // its screen.
-QLabel *addPicture(QWidget *parent, const PictureDesign &design);
+QLabel *addPicture(QWidget *parent, const PictureDesign &design, const char *context);
 
 // Makes a label a screen reader must read, such as a sentence or a picture,
 // a stop of the Tab chain, so that it is read as the focus reaches it. A
@@ -80,7 +81,7 @@ QLabel *addPicture(QWidget *parent, const PictureDesign &design);
 void makeReadByTab(QLabel *label);
 
 // Names, places and colours a control the window has made itself.
-void setUpControl(QWidget *control, const ControlDesign &design);
+void setUpControl(QWidget *control, const ControlDesign &design, const char *context);
 
 // Straight lines between points in twips, as wide as asked in pixels, in the
 // default line colour (black).
@@ -118,4 +119,4 @@ private:
     Rgb m_fill;
 };
 
-FilledShape *addShape(QWidget *parent, const ShapeDesign &design);
+FilledShape *addShape(QWidget *parent, const ShapeDesign &design, const char *context);

@@ -93,7 +93,8 @@ void endWithFailure(const QString &message)
     std::fflush(stderr);
     releaseReserve();
     // The message may quote a file's name and its fields: as it stands, no markup.
-    auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Orbalis"),
+    auto *box = new QMessageBox(QMessageBox::Critical,
+                                QCoreApplication::translate("Failure", "Orbalis"),
                                 breakableAnywhere(message), QMessageBox::Ok);
     box->setObjectName(QStringLiteral("failureMessage"));
     box->setTextFormat(Qt::PlainText);
@@ -114,6 +115,6 @@ void endWithFailure(const std::exception &error)
     if (const auto *failure = dynamic_cast<const Failure *>(&error))
         endWithFailure(failure->message());
     else
-        endWithFailure(
-            QStringLiteral("Internal error: %1").arg(QString::fromLocal8Bit(error.what())));
+        endWithFailure(QCoreApplication::translate("Failure", "Internal error: %1")
+                           .arg(QString::fromLocal8Bit(error.what())));
 }

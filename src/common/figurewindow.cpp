@@ -3,14 +3,15 @@
 #include "common/figurewindow.h"
 
 #include "common/controls.h"
+#include "common/designtext.h"
 
 #include <QIcon>
 #include <QMdiSubWindow>
 
-FigureWindow::FigureWindow(const WindowDesign &design, QWidget *parent)
+FigureWindow::FigureWindow(const WindowDesign &design, const char *context, QWidget *parent)
     : QWidget(parent), m_outerSizeTwips(design.outerSizeTwips)
 {
-    setWindowTitle(QString::fromUtf8(design.caption));
+    setWindowTitle(designText(context, design.caption));
     setWindowIcon(QIcon(QString::fromUtf8(design.icon)));
     if (design.background)
         setBackground(this, *design.background);

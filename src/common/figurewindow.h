@@ -14,7 +14,8 @@ class FigureWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit FigureWindow(const WindowDesign &design, QWidget *parent = nullptr);
+    // `context` is the one the window's design marks its texts in.
+    FigureWindow(const WindowDesign &design, const char *context, QWidget *parent = nullptr);
 
     QSize outerSizeInTwips() const { return m_outerSizeTwips; }
 

@@ -25,7 +25,7 @@ public:
     explicit CloseBox(OwnTitleBar *bar) : QAbstractButton(bar), m_bar(bar)
     {
         setObjectName(QStringLiteral("closeBox"));
-        setAccessibleName(QStringLiteral("Close"));
+        setAccessibleName(OwnTitleBar::tr("Close"));
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_Hover);
     }
@@ -70,7 +70,7 @@ OwnTitleBar::OwnTitleBar(QDialog *box)
     : QWidget(box), m_box(box), m_closeBox(new CloseBox(this))
 {
     setObjectName(QStringLiteral("titleBar"));
-    setAccessibleName(QStringLiteral("Title bar"));
+    setAccessibleName(tr("Title bar"));
     connect(m_closeBox, &QAbstractButton::clicked, box, &QWidget::close);
     box->installEventFilter(this);
     fitToBox();

@@ -23,11 +23,17 @@ constexpr ClassLook lookOf(ElementClass elementClass)
 {
     switch (elementClass) {
     case ElementClass::Metal:
-        return {{224, 224, 224}, "Metal", "Metal colour"};
+        return {{224, 224, 224},
+                QT_TRANSLATE_NOOP("Figure1", "Metal"),
+                QT_TRANSLATE_NOOP("Figure1", "Metal colour")};
     case ElementClass::Metalloid:
-        return {{192, 192, 255}, "Metalloid", "Metalloid colour"};
+        return {{192, 192, 255},
+                QT_TRANSLATE_NOOP("Figure1", "Metalloid"),
+                QT_TRANSLATE_NOOP("Figure1", "Metalloid colour")};
     case ElementClass::Nonmetal:
-        return {{255, 192, 128}, "Nonmetal", "Nonmetal colour"};
+        return {{255, 192, 128},
+                QT_TRANSLATE_NOOP("Figure1", "Nonmetal"),
+                QT_TRANSLATE_NOOP("Figure1", "Nonmetal colour")};
     }
     return {};
 }

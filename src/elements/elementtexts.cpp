@@ -2,20 +2,21 @@
 
 #include "elements/elementtexts.h"
 
+#include "common/designtext.h"
 #include "common/spokentext.h"
 
 #include <QStringList>
 
 QString spokenDescriptionOf(const ElementRecord &record)
 {
-    return QStringLiteral("%1, atomic number %2, %3")
+    return QCoreApplication::translate("Figure1", "%1, atomic number %2, %3")
         .arg(record.nameText(), record.numberText(),
-             QString::fromLatin1(legendTextOf(record.elementClass)).toLower());
+             designText("Figure1", legendTextOf(record.elementClass)).toLower());
 }
 
 QString spokenFactsOf(const ElementRecord &record, const QString &decimal)
 {
-    return QStringLiteral("%1, atomic number %2, atomic mass %3, %4")
+    return QCoreApplication::translate("Figure1", "%1, atomic number %2, atomic mass %3, %4")
         .arg(record.nameText(), record.numberText(), spokenDecimal(record.massText(), decimal),
              record.stateText());
 }

@@ -5,6 +5,7 @@
 #include "common/owntitlebar.h"
 #include "frame/abouttext.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
@@ -23,7 +24,8 @@ void showAboutMessage(QWidget *parent)
     // feeds that the message box breaks lines at.
     QString shown = aboutText();
     shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    auto *box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("About Orbalis..."), shown,
+    auto *box = new QMessageBox(QMessageBox::NoIcon,
+                                QCoreApplication::translate("About", "About Orbalis..."), shown,
                                 QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("aboutMessage"));
     box->setTextFormat(Qt::PlainText);

@@ -6,6 +6,7 @@
 #include "common/terminaltext.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
@@ -48,15 +49,20 @@ DisplayProblem displayProblem()
     const auto named = [](const char *variable) {
         const QString value = qEnvironmentVariable(variable);
         if (value.isEmpty())
-            return QStringLiteral(": %1 is not set").arg(QLatin1String(variable));
+            return QCoreApplication::translate("DisplayGuard", ": %1 is not set")
+                .arg(QLatin1String(variable));
         return QStringLiteral(" \"%1\"").arg(value);
     };
-    const QString connecting = QStringLiteral("cannot connect to the display");
+    const QString connecting = QCoreApplication::translate("DisplayGuard",
+                                                           "cannot connect to the display");
     if (platform.isEmpty() || platform.startsWith(u"xcb"))
         return {connecting + named("DISPLAY"), true};
     if (platform.startsWith(u"wayland"))
         return {connecting + named("WAYLAND_DISPLAY"), true};
-    return {connecting + QStringLiteral(": the platform \"%1\" did not start").arg(platform), false};
+    return {connecting
+                + QCoreApplication::translate("DisplayGuard", ": the platform \"%1\" did not start")
+                      .arg(platform),
+            false};
 }
 
 void writeLine(const QString &text)

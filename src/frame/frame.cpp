@@ -116,7 +116,7 @@ Main::Main(TimeSource now, QWidget *parent)
       m_statusStrip(nullptr), m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(QStringLiteral("Orbalis - manager"));
+    setWindowTitle(tr("Orbalis - manager"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/orbalis.png")));
     setGeometry(FrameDesign::restoredPlace.toPixels());
 
@@ -153,29 +153,29 @@ Main::~Main() = default;
 
 void Main::createMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("m_file"));
-    QAction *exit = file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    QAction *exit = file->addAction(tr("E&xit"), this, &QWidget::close);
     exit->setObjectName(QStringLiteral("um_exit"));
 
-    QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu *view = menuBar()->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("m_view"));
-    QAction *one = view->addAction(QStringLiteral("Figure &1 - Orbalis"), this, &Main::openTable);
+    QAction *one = view->addAction(tr("Figure &1 - Orbalis"), this, &Main::openTable);
     one->setObjectName(QStringLiteral("um_1"));
     one->setShortcut(Qt::Key_F3);
     // Making Figure 2 reads the data file; a failure there ends here, not in Qt.
-    QAction *two = view->addAction(QStringLiteral("Figure &2 - Electron configurations"), this,
+    QAction *two = view->addAction(tr("Figure &2 - Electron configurations"), this,
                                    [this] { reportingFailures([this] { openConfig(); }); });
     two->setObjectName(QStringLiteral("um_2"));
     two->setShortcut(Qt::Key_F5);
-    QAction *three = view->addAction(QStringLiteral("Figure &3 - General Connections"), this,
+    QAction *three = view->addAction(tr("Figure &3 - General Connections"), this,
                                      &Main::openConnect);
     three->setObjectName(QStringLiteral("umgeneral"));
     three->setShortcut(Qt::Key_F7);
 
-    QMenu *references = menuBar()->addMenu(QStringLiteral("&References"));
+    QMenu *references = menuBar()->addMenu(tr("&References"));
     references->setObjectName(QStringLiteral("mrefer"));
-    QAction *about = references->addAction(QStringLiteral("&About"), this, &Main::showAbout);
+    QAction *about = references->addAction(tr("&About"), this, &Main::showAbout);
     about->setObjectName(QStringLiteral("umom"));
     about->setShortcut(Qt::Key_F12);
 

@@ -8,6 +8,10 @@
 // bottom edge with what the strip holds, placed from the strip's left edge.
 namespace FrameDesign {
 
+// The context the design's texts are marked in, and looked up in by the
+// window (designText()).
+inline constexpr const char *context = "Frame";
+
 inline constexpr TwipsRect restoredPlace{30, 1500, 11910, 6000};
 
 // `Picture1`: as high as designed and as wide as the frame.
@@ -23,14 +27,19 @@ inline constexpr ControlDesign picture1{
 // "10時00分00秒" and "12:58:58 PM" with 2 pixels to spare. The date and the
 // time keep to the left of their boxes even when written right to left.
 inline constexpr Qt::Alignment leftAbsolute = Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignTop;
-inline constexpr LabelDesign credit{.name = "Label2", .text = "the Orbalis authors, Dec 2026",
-                                    .place = {6525, 0, 2520, 225}, .font = Fonts::msSansSerifBold};
-inline constexpr LabelDesign dateCaption{.name = "Label5", .text = "Date:",
+inline constexpr LabelDesign credit{
+    .name = "Label2",
+    .text = QT_TRANSLATE_NOOP("Frame", "the Orbalis authors, Dec 2026"),
+    .place = {6525, 0, 2520, 225},
+    .font = Fonts::msSansSerifBold};
+inline constexpr LabelDesign dateCaption{.name = "Label5",
+                                         .text = QT_TRANSLATE_NOOP("Frame", "Date:"),
                                          .place = {9345, 0, 435, 225},
                                          .font = Fonts::msSansSerifBold};
 inline constexpr LabelDesign dateText{
     .name = "Label3", .place = {9810, 0, 1020, 225}, .alignment = leftAbsolute};
-inline constexpr LabelDesign timeCaption{.name = "Label6", .text = "Time:",
+inline constexpr LabelDesign timeCaption{.name = "Label6",
+                                         .text = QT_TRANSLATE_NOOP("Frame", "Time:"),
                                          .place = {10830, 0, 540, 225},
                                          .font = Fonts::msSansSerifBold};
 inline constexpr LabelDesign timeText{

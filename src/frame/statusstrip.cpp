@@ -13,11 +13,11 @@ StatusStrip::StatusStrip(QWidget *parent) : QWidget(parent)
     setFixedHeight(twipsToPixels(FrameDesign::picture1.place.height));
     setBackground(this, *FrameDesign::picture1.background);
     // Made from left to right, so that the time's box lies over the end of "Time:".
-    addLabel(this, FrameDesign::credit);
-    addLabel(this, FrameDesign::dateCaption);
-    m_date = addLabel(this, FrameDesign::dateText);
-    addLabel(this, FrameDesign::timeCaption);
-    m_time = addLabel(this, FrameDesign::timeText);
+    addLabel(this, FrameDesign::credit, FrameDesign::context);
+    addLabel(this, FrameDesign::dateCaption, FrameDesign::context);
+    m_date = addLabel(this, FrameDesign::dateText, FrameDesign::context);
+    addLabel(this, FrameDesign::timeCaption, FrameDesign::context);
+    m_time = addLabel(this, FrameDesign::timeText, FrameDesign::context);
     addLine(this, FrameDesign::line3);
     for (QWidget *control : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         m_designedLefts.emplace_back(control, control->x());

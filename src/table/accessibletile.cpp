@@ -6,6 +6,7 @@
 #include "table/elementtile.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 namespace {
 
@@ -25,7 +26,8 @@ public:
         // its selected state: coming back to the panel's tile says so here.
         if (kind == QAccessible::Description)
             return spokenDescriptionOf(tile()->record())
-                   + (tile()->isSelectedOne() ? QStringLiteral(", selected") : QString());
+                + (tile()->isSelectedOne() ? QCoreApplication::translate("Figure1", ", selected")
+                                           : QString());
         return QAccessibleWidget::text(kind);
     }
 

@@ -4,6 +4,7 @@
 
 #include "common/announcer.h"
 #include "common/controls.h"
+#include "common/designtext.h"
 #include "common/failurereport.h"
 #include "common/spokentext.h"
 #include "elements/elementtexts.h"
@@ -32,7 +33,8 @@ bool readsBefore(const ElementRecord &a, const ElementRecord &b)
 }
 
 ftable::ftable(QWidget *parent)
-    : FigureWindow(TableDesign::window, parent), m_frame(addGroup(this, TableDesign::frame1))
+    : FigureWindow(TableDesign::window, TableDesign::context, parent),
+      m_frame(addGroup(this, TableDesign::frame1, TableDesign::context))
 {
     setObjectName(QStringLiteral("ftable"));
 
@@ -52,16 +54,17 @@ void ftable::loadFontsAhead()
     for (const ElementRecord &record : ElementCatalogue::records())
         symbols += record.symbolText();
     loadFontAhead(TableDesign::tileOf(ElementCatalogue::withNumber(1)).font, symbols);
-    loadFontAhead(TableDesign::frame1.font, QString::fromUtf8(TableDesign::frame1.caption));
+    loadFontAhead(TableDesign::frame1.font,
+                  designText(TableDesign::context, TableDesign::frame1.caption));
     for (const LabelDesign &design : {TableDesign::nr, TableDesign::symbol, TableDesign::mass,
                                       TableDesign::namn, TableDesign::state})
-        loadFontAhead(design.font, QString::fromUtf8(design.text));
+        loadFontAhead(design.font, designText(TableDesign::context, design.text));
     for (std::span<const LabelDesign> labels : TableDesign::fixedLabels)
         for (const LabelDesign &design : labels)
-            loadFontAhead(design.font, QString::fromUtf8(design.text));
+            loadFontAhead(design.font, designText(TableDesign::context, design.text));
     for (const ButtonDesign &design : {TableDesign::generalProperties, TableDesign::addMasses,
                                        TableDesign::clear, TableDesign::close})
-        loadFontAhead(design.font, QString::fromUtf8(design.text));
+        loadFontAhead(design.font, designText(TableDesign::context, design.text));
 }
 
 ElementTile *ftable::tileOf(const ElementRecord &record) const
@@ -85,35 +88,35 @@ void ftable::createLabels()
 {
     for (std::span<const LabelDesign> labels : TableDesign::fixedLabels)
         for (const LabelDesign &design : labels)
-            addLabel(m_frame, design);
+            addLabel(m_frame, design, TableDesign::context);
 }
 
 void ftable::createInfoPanel()
 {
-    m_shape = addShape(m_frame, TableDesign::shape1);
-    m_nr = addLabel(m_frame, TableDesign::nr);
-    m_symbol = addLabel(m_frame, TableDesign::symbol);
-    m_mass = addLabel(m_frame, TableDesign::mass);
-    m_namn = addLabel(m_frame, TableDesign::namn);
-    m_state = addLabel(m_frame, TableDesign::state);
+    m_shape = addShape(m_frame, TableDesign::shape1, TableDesign::context);
+    m_nr = addLabel(m_frame, TableDesign::nr, TableDesign::context);
+    m_symbol = addLabel(m_frame, TableDesign::symbol, TableDesign::context);
+    m_mass = addLabel(m_frame, TableDesign::mass, TableDesign::context);
+    m_namn = addLabel(m_frame, TableDesign::namn, TableDesign::context);
+    m_state = addLabel(m_frame, TableDesign::state, TableDesign::context);
 }
 
 void ftable::createButtons()
 {
-    m_generalProperties = addButton(m_frame, TableDesign::generalProperties);
+    m_generalProperties = addButton(m_frame, TableDesign::generalProperties, TableDesign::context);
     connect(m_generalProperties, &QPushButton::clicked, this, &ftable::generalPropertiesRequested);
-    m_addMasses = addButton(m_frame, TableDesign::addMasses);
+    m_addMasses = addButton(m_frame, TableDesign::addMasses, TableDesign::context);
     // The sum box may hold what reads as no number; that failure ends here.
     connect(m_addMasses, &QPushButton::clicked, this,
             [this] { reportingFailures([this] { addAtomicMass(); }); });
-    m_clear = addButton(m_frame, TableDesign::clear);
+    m_clear = addButton(m_frame, TableDesign::clear, TableDesign::context);
     connect(m_clear, &QPushButton::clicked, this, &ftable::clearSum);
-    m_close = addButton(m_frame, TableDesign::close);
+    m_close = addButton(m_frame, TableDesign::close, TableDesign::context);
     connect(m_close, &QPushButton::clicked, this, &ftable::closeFigure);
 
     // Read-only, so only the adder writes it; white and black keep the sum readable.
     m_sum = new SumBox(m_frame);
-    setUpControl(m_sum, TableDesign::text1);
+    setUpControl(m_sum, TableDesign::text1, TableDesign::context);
 }
 
 // Tab enters the table at the tile last focused (hydrogen at first), then goes
@@ -137,10 +140,10 @@ void ftable::setFocusOrder()
 // alone, so that Figure 2 keeps Ctrl+C for its own line.
 void ftable::createCopyActions()
 {
-    m_copyElement = new QAction(QStringLiteral("&Copy element"), this);
+    m_copyElement = new QAction(tr("&Copy element"), this);
     m_copyElement->setObjectName(QStringLiteral("copyElement"));
     m_copyElement->setShortcut(QKeySequence::Copy);
-    m_copySum = new QAction(QStringLiteral("Copy &sum"), this);
+    m_copySum = new QAction(tr("Copy &sum"), this);
     m_copySum->setObjectName(QStringLiteral("copySum"));
     m_copySum->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     for (QAction *action : {m_copyElement, m_copySum}) {
@@ -168,7 +171,8 @@ void ftable::selectElement(const ElementRecord &record)
     m_state->setText(record.stateText());
     // The labels tell assistive tools of their new texts; the panel's colour
     // and the selected tile are told here.
-    m_shape->setAccessibleDescription(QString::fromLatin1(colourNameOf(record.elementClass)));
+    m_shape->setAccessibleDescription(
+        designText(TableDesign::context, colourNameOf(record.elementClass)));
     if (m_selected)
         tileOf(*m_selected)->setSelectedOne(false);
     tileOf(record)->setSelectedOne(true);

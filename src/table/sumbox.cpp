@@ -54,8 +54,7 @@ SumBox::SumBox(QWidget *parent) : QLineEdit(parent)
 
 QString SumBox::spokenName() const
 {
-    return accessibleName() + QStringLiteral(", ")
-           + (text().isEmpty() ? QStringLiteral("empty") : text());
+    return accessibleName() + QStringLiteral(", ") + (text().isEmpty() ? tr("empty") : text());
 }
 
 // Only Tab and Shift+Tab are its own (QWidget::event takes them); every other

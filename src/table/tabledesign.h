@@ -14,6 +14,10 @@
 // the sum box and the column of buttons.
 namespace TableDesign {
 
+// The context the design's texts are marked in, and looked up in by the
+// window (designText()).
+inline constexpr const char *context = "Figure1";
+
 inline constexpr Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignTop;
 inline constexpr Qt::Alignment rightAligned = Qt::AlignRight | Qt::AlignTop;
 
@@ -53,13 +57,13 @@ constexpr LabelDesign caption(const char *name, TwipsRect place, ElementClass el
     return text(name, legendTextOf(elementClass), place, Fonts::arial975Bold);
 }
 
-inline constexpr WindowDesign window{.caption = "Figure 1 - Orbalis",
+inline constexpr WindowDesign window{.caption = QT_TRANSLATE_NOOP("Figure1", "Figure 1 - Orbalis"),
                                      .outerSizeTwips = {11055, 6765},
                                      .icon = ":/icons/ftable.png",
                                      .background = Colours::panelGrey};
 
 inline constexpr GroupDesign frame1{.name = "Frame1",
-                                    .caption = "Orbalis",
+                                    .caption = QT_TRANSLATE_NOOP("Figure1", "Orbalis"),
                                     .place = {105, 0, 10935, 6630},
                                     .font = Fonts::times18Bold,
                                     .background = Colours::panelGrey,
@@ -71,27 +75,31 @@ inline constexpr GroupDesign frame1{.name = "Frame1",
 inline constexpr ShapeDesign shape1{.name = "Shape1",
                                     .place = {4725, 525, 1485, 1485},
                                     .fill = Colours::panelGrey,
-                                    .accessibleName = "Info panel"};
-inline constexpr LabelDesign nr =
-    panelText("nr", "Atomic number", {4800, 630, 1335, 330}, Fonts::times975Bold, centred);
-inline constexpr LabelDesign symbol{.name = "symbol",
-                                    .text = "--",
-                                    .place = {5145, 945, 645, 645},
-                                    .font = Fonts::times24Bold,
-                                    .alignment = centred,
-                                    .background = Colours::panelGrey,
-                                    .accessibleDescription = "Symbol"};
-inline constexpr LabelDesign mass =
-    panelText("mass", "Atomic mass", {4830, 1575, 1275, 330}, Fonts::times975Bold, centred);
-inline constexpr LabelDesign namn =
-    panelText("namn", "Name", {3360, 630, 1275, 225}, Fonts::times975BoldItalic, rightAligned);
-inline constexpr LabelDesign state = panelText("state", "State at STP", {3360, 945, 1275, 225},
-                                               Fonts::times975BoldItalic, rightAligned);
+                                    .accessibleName = QT_TRANSLATE_NOOP("Figure1", "Info panel")};
+inline constexpr LabelDesign nr = panelText("nr", QT_TRANSLATE_NOOP("Figure1", "Atomic number"),
+                                            {4800, 630, 1335, 330}, Fonts::times975Bold, centred);
+inline constexpr LabelDesign symbol{
+    .name = "symbol",
+    .text = "--",
+    .place = {5145, 945, 645, 645},
+    .font = Fonts::times24Bold,
+    .alignment = centred,
+    .background = Colours::panelGrey,
+    .accessibleDescription = QT_TRANSLATE_NOOP("Figure1", "Symbol")};
+inline constexpr LabelDesign mass = panelText("mass", QT_TRANSLATE_NOOP("Figure1", "Atomic mass"),
+                                              {4830, 1575, 1275, 330}, Fonts::times975Bold,
+                                              centred);
+inline constexpr LabelDesign namn = panelText("namn", QT_TRANSLATE_NOOP("Figure1", "Name"),
+                                              {3360, 630, 1275, 225}, Fonts::times975BoldItalic,
+                                              rightAligned);
+inline constexpr LabelDesign state = panelText(
+    "state", QT_TRANSLATE_NOOP("Figure1", "State at STP"), {3360, 945, 1275, 225},
+    Fonts::times975BoldItalic, rightAligned);
 
 // The labels no event changes, kind by kind; fixedLabels holds them all in
 // the order they are made, Label1 to Label36.
-inline constexpr LabelDesign period = text("Label1", "Period", {105, 3360, 750, 330},
-                                           Fonts::arial12Bold);
+inline constexpr LabelDesign period = text("Label1", QT_TRANSLATE_NOOP("Figure1", "Period"),
+                                           {105, 3360, 750, 330}, Fonts::arial12Bold);
 
 inline constexpr std::array<LabelDesign, 7> periodNumbers{{
     text("Label2", "1", {1050, 2100, 120, 225}, Fonts::arial975Bold),
@@ -125,16 +133,22 @@ inline constexpr std::array<LabelDesign, 16> groupNumerals{{
 // Over the main groups, and over the transition metals and the two series;
 // then the names of the series beside rows L and A, in that order.
 inline constexpr std::array<LabelDesign, 2> mainGroupCaptions{{
-    text("Label25", "Main-Group Elements", {630, 1260, 2535, 330}, Fonts::arial12Bold),
-    text("Label26", "Main-Group Elements", {6300, 1260, 2535, 330}, Fonts::arial12Bold),
+    text("Label25", QT_TRANSLATE_NOOP("Figure1", "Main-Group Elements"), {630, 1260, 2535, 330},
+         Fonts::arial12Bold),
+    text("Label26", QT_TRANSLATE_NOOP("Figure1", "Main-Group Elements"), {6300, 1260, 2535, 330},
+         Fonts::arial12Bold),
 }};
 inline constexpr std::array<LabelDesign, 2> transitionCaptions{{
-    text("Label27", "Transition Metals", {3255, 2415, 2010, 330}, Fonts::arial12Bold),
-    text("Label28", "Inner - Transition Metals", {3885, 5040, 2850, 330}, Fonts::arial12Bold),
+    text("Label27", QT_TRANSLATE_NOOP("Figure1", "Transition Metals"), {3255, 2415, 2010, 330},
+         Fonts::arial12Bold),
+    text("Label28", QT_TRANSLATE_NOOP("Figure1", "Inner - Transition Metals"),
+         {3885, 5040, 2850, 330}, Fonts::arial12Bold),
 }};
 inline constexpr std::array<LabelDesign, 2> seriesNames{{
-    text("Label29", "Lanthanides", {1155, 5565, 1275, 330}, Fonts::times12Bold),
-    text("Label30", "Actinides", {1155, 5985, 960, 330}, Fonts::times12Bold),
+    text("Label29", QT_TRANSLATE_NOOP("Figure1", "Lanthanides"), {1155, 5565, 1275, 330},
+         Fonts::times12Bold),
+    text("Label30", QT_TRANSLATE_NOOP("Figure1", "Actinides"), {1155, 5985, 960, 330},
+         Fonts::times12Bold),
 }};
 
 inline constexpr std::array<LabelDesign, 6> legend{{
@@ -181,16 +195,22 @@ inline constexpr LineDesign line1{.name = "Line1", .line = {{2520, 4095}, {2520,
 
 // The column of buttons, from the top, with the sum box between Add and Clear.
 inline constexpr ButtonDesign generalProperties{
-    .name = "Command4", .text = "General properties", .place = {8925, 2940, 1800, 435}};
-inline constexpr ButtonDesign addMasses{
-    .name = "Command1", .text = "Add atomic masses", .place = {8925, 3675, 1800, 435}};
-inline constexpr ControlDesign text1{.name = "Text1",
-                                     .place = {8925, 4200, 1800, 330},
-                                     .background = Rgb{255, 255, 255},
-                                     .accessibleName = "Sum of atomic masses"};
-inline constexpr ButtonDesign clear{
-    .name = "Command3", .text = "Clear", .place = {8925, 4620, 1800, 435}};
-inline constexpr ButtonDesign close{
-    .name = "Command2", .text = "Close", .place = {8925, 5880, 1800, 435}};
+    .name = "Command4",
+    .text = QT_TRANSLATE_NOOP("Figure1", "General properties"),
+    .place = {8925, 2940, 1800, 435}};
+inline constexpr ButtonDesign addMasses{.name = "Command1",
+                                        .text = QT_TRANSLATE_NOOP("Figure1", "Add atomic masses"),
+                                        .place = {8925, 3675, 1800, 435}};
+inline constexpr ControlDesign text1{
+    .name = "Text1",
+    .place = {8925, 4200, 1800, 330},
+    .background = Rgb{255, 255, 255},
+    .accessibleName = QT_TRANSLATE_NOOP("Figure1", "Sum of atomic masses")};
+inline constexpr ButtonDesign clear{.name = "Command3",
+                                    .text = QT_TRANSLATE_NOOP("Figure1", "Clear"),
+                                    .place = {8925, 4620, 1800, 435}};
+inline constexpr ButtonDesign close{.name = "Command2",
+                                    .text = QT_TRANSLATE_NOOP("Figure1", "Close"),
+                                    .place = {8925, 5880, 1800, 435}};
 
 }

@@ -12,6 +12,10 @@
 // own corner; the rows of each kind are the two trends' in that order.
 namespace ConnectDesign {
 
+// The context the design's texts are marked in, and looked up in by the
+// window (designText()).
+inline constexpr const char *context = "Figure3";
+
 // An arrow two pixels wide: its shaft and the two strokes of its head.
 constexpr LineDesign arrow(const char *name, LineSegment shaft, LineSegment stroke1,
                            LineSegment stroke2)
@@ -28,28 +32,40 @@ constexpr PictureDesign tablePicture(const char *name, TwipsRect place, const ch
             .accessibleName = spokenName, .accessibleDescription = spokenDescription};
 }
 
-inline constexpr WindowDesign window{.caption = "Figure 3 - General connections",
-                                     .outerSizeTwips = {4545, 6660},
-                                     .icon = ":/icons/fconnect.png"};
+inline constexpr WindowDesign window{
+    .caption = QT_TRANSLATE_NOOP("Figure3", "Figure 3 - General connections"),
+    .outerSizeTwips = {4545, 6660},
+    .icon = ":/icons/fconnect.png"};
 
-inline constexpr GroupDesign frame1{.name = "Frame1",
-                                    .caption = "General connections within the periods / groups",
-                                    .place = {105, 105, 4320, 6420}};
+inline constexpr GroupDesign frame1{
+    .name = "Frame1",
+    .caption = QT_TRANSLATE_NOOP("Figure3", "General connections within the periods / groups"),
+    .place = {105, 105, 4320, 6420}};
 
 inline constexpr std::array<GroupDesign, 2> trendBoxes{{
-    {.name = "Frame2", .caption = "Electronegativity", .place = {105, 315, 4110, 2640},
+    {.name = "Frame2",
+     .caption = QT_TRANSLATE_NOOP("Figure3", "Electronegativity"),
+     .place = {105, 315, 4110, 2640},
      .font = Fonts::msSansSerifBold},
-    {.name = "Frame3", .caption = "Atomic radii (covalent radii)",
-     .place = {105, 3045, 4110, 3270}, .font = Fonts::msSansSerifBold},
+    {.name = "Frame3",
+     .caption = QT_TRANSLATE_NOOP("Figure3", "Atomic radii (covalent radii)"),
+     .place = {105, 3045, 4110, 3270},
+     .font = Fonts::msSansSerifBold},
 }};
 
 inline constexpr std::array<PictureDesign, 2> trendPictures{{
-    tablePicture("Image1", {525, 315, 2385, 1470}, "Periodic table with electronegativity arrows",
-                 "An arrow up the periods: electronegativity grows towards the lower period "
-                 "numbers. An arrow along the groups: it grows with the group number."),
-    tablePicture("Image2", {525, 420, 2385, 1470}, "Periodic table with atomic radius arrows",
-                 "An arrow down the periods: the atomic radius grows with the period number. An "
-                 "arrow back along the groups: it grows towards the lower group numbers."),
+    tablePicture("Image1", {525, 315, 2385, 1470},
+                 QT_TRANSLATE_NOOP("Figure3", "Periodic table with electronegativity arrows"),
+                 QT_TRANSLATE_NOOP("Figure3",
+                                   "An arrow up the periods: electronegativity grows towards the "
+                                   "lower period numbers. An arrow along the groups: it grows "
+                                   "with the group number.")),
+    tablePicture("Image2", {525, 420, 2385, 1470},
+                 QT_TRANSLATE_NOOP("Figure3", "Periodic table with atomic radius arrows"),
+                 QT_TRANSLATE_NOOP("Figure3",
+                                   "An arrow down the periods: the atomic radius grows with the "
+                                   "period number. An arrow back along the groups: it grows "
+                                   "towards the lower group numbers.")),
 }};
 
 inline constexpr std::array<std::array<LineDesign, 2>, 2> trendArrows{{
@@ -64,13 +80,15 @@ inline constexpr std::array<std::array<LineDesign, 2>, 2> trendArrows{{
 
 inline constexpr std::array<LabelDesign, 2> trendSentences{{
     {.name = "Label1",
-     .text = "Electronegativity generally increases with the group number and decreases with the "
-             "period number.",
+     .text = QT_TRANSLATE_NOOP("Figure3",
+                               "Electronegativity generally increases with the group "
+                               "number and decreases with the period number."),
      .place = {105, 2100, 3795, 435},
      .wordWrap = true},
     {.name = "Label2",
-     .text = "Atomic radius generally increase with the period number and decrease with the group "
-             "number.",
+     .text = QT_TRANSLATE_NOOP("Figure3",
+                               "Atomic radius generally increase with the period "
+                               "number and decrease with the group number."),
      .place = {210, 2310, 3165, 750},
      .wordWrap = true},
 }};

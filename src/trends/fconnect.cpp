@@ -35,18 +35,19 @@ QPixmap pictureFor(const PictureDesign &design, qreal ratio)
 // Each trend's box, and in it its picture, its arrows and its sentence. The
 // picture and the sentence are read as Tab reaches them, the picture with
 // what its arrows say.
-fconnect::fconnect(QWidget *parent) : FigureWindow(ConnectDesign::window, parent)
+fconnect::fconnect(QWidget *parent)
+    : FigureWindow(ConnectDesign::window, ConnectDesign::context, parent)
 {
     setObjectName(QStringLiteral("fconnect"));
-    QGroupBox *frame1 = addGroup(this, ConnectDesign::frame1);
+    QGroupBox *frame1 = addGroup(this, ConnectDesign::frame1, ConnectDesign::context);
     for (std::size_t trend = 0; trend < ConnectDesign::trendBoxes.size(); ++trend) {
-        QGroupBox *box = addGroup(frame1, ConnectDesign::trendBoxes[trend]);
+        QGroupBox *box = addGroup(frame1, ConnectDesign::trendBoxes[trend], ConnectDesign::context);
         const PictureDesign &picture = ConnectDesign::trendPictures[trend];
-        QLabel *image = addPicture(box, picture);
+        QLabel *image = addPicture(box, picture, ConnectDesign::context);
         image->setPixmap(pictureFor(picture, image->devicePixelRatioF()));
         makeReadByTab(image);
         for (const LineDesign &arrow : ConnectDesign::trendArrows[trend])
             addLine(box, arrow);
-        makeReadByTab(addLabel(box, ConnectDesign::trendSentences[trend]));
+        makeReadByTab(addLabel(box, ConnectDesign::trendSentences[trend], ConnectDesign::context));
     }
 }

@@ -144,13 +144,15 @@ void tst_ftable::tilePaintsAsALabelWould()
     ElementTile *tile = m_window->findChild<ElementTile *>(name);
     QVERIFY(tile);
     QLabel reference(tile->parentWidget());
-    setUpLabel(&reference, {.name = "reference",
-                            .text = tile->record().symbol,
-                            .place = TableDesign::tileOf(tile->record()).place,
-                            .font = Fonts::times1425Bold,
-                            .alignment = Qt::AlignCenter,
-                            .background = colourOf(tile->record().elementClass),
-                            .border = true});
+    setUpLabel(&reference,
+               {.name = "reference",
+                .text = tile->record().symbol,
+                .place = TableDesign::tileOf(tile->record()).place,
+                .font = Fonts::times1425Bold,
+                .alignment = Qt::AlignCenter,
+                .background = colourOf(tile->record().elementClass),
+                .border = true},
+               TableDesign::context);
     reference.setFocusPolicy(Qt::StrongFocus);
     reference.show();
     QCOMPARE(reference.geometry(), tile->geometry());
@@ -313,7 +315,7 @@ void tst_ftable::sumBoxLooksAsTheDisabledTextBox()
     QFETCH(QString, sum);
     auto *box = m_window->findChild<QLineEdit *>(u"Text1"_s);
     QLineEdit designed(box->parentWidget());
-    setUpControl(&designed, TableDesign::text1);
+    setUpControl(&designed, TableDesign::text1, TableDesign::context);
     designed.setEnabled(false);
     designed.setText(sum);
     designed.show();
