@@ -3,15 +3,15 @@
 #include "common/figurewindow.h"
 
 #include "common/controls.h"
+#include "common/pictures.h"
 
-#include <QIcon>
 #include <QMdiSubWindow>
 
 FigureWindow::FigureWindow(const WindowDesign &design, QWidget *parent)
     : QWidget(parent), m_outerSizeTwips(design.outerSizeTwips)
 {
     setWindowTitle(QString::fromUtf8(design.caption));
-    setWindowIcon(QIcon(QString::fromUtf8(design.icon)));
+    setWindowIcon(pictureIcon(QString::fromUtf8(design.icon)));
     if (design.background)
         setBackground(this, *design.background);
 }
