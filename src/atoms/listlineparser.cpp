@@ -116,8 +116,12 @@ void ListLineParser::parse(const char *at, const char *const end)
                 ++at;
             if (at == end)
                 break;
-            if (const char *const next = readPlainPair(at, end)) {
-                at = next;
+            if (const char *next = readPlainPair(at, end)) {
+                // Line after line of plain pairs, without the way round.
+                do
+                    at = next;
+                while (at < end && !isSpaceOrTab(*at) && !isLineEnd(*at)
+                       && (next = readPlainPair(at, end)));
                 break;
             }
             beginField(*at++);
@@ -166,7 +170,7 @@ void ListLineParser::parse(const char *at, const char *const end)
 // Most lines are one pair of plain fields, "first,second": such a line is
 // read here whole, as the steps below would read it, and the rest are left
 // to them. Gives where reading goes on, or null.
-const char *ListLineParser::readPlainPair(const char *at, const char *end)
+Q_ALWAYS_INLINE const char *ListLineParser::readPlainPair(const char *at, const char *end)
 {
     if (m_inSecondField || *at == '"')
         return nullptr;
@@ -203,10 +207,24 @@ const char *ListLineParser::readPlainPair(const char *at, const char *end)
     if ((comma > at && isSpaceOrTab(comma[-1])) || (second < lineEnd && (isSpaceOrTab(*second) || *second == '"'))
         || (lineEnd > second && isSpaceOrTab(lineEnd[-1])))
         return nullptr;
-    m_lines.appendToOpenRow(at, comma - at);
     m_firstSize = comma - at;
     m_firstQuoted = false;
-    m_lines.appendToOpenRow(second, lineEnd - second);
+#if defined(__SSE2__)
+    // A line of sixteen bytes or fewer, with sixteen to read after its comma,
+    // is written as two stores of sixteen, the second over the first's rest.
+    if (lineEnd - at < 16 && end - second >= 16) {
+        char *const row = m_lines.openRowSpace(32);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(row),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i *>(at)));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(row + m_firstSize),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i *>(second)));
+        m_lines.growOpenRow(m_firstSize + (lineEnd - second));
+    } else
+#endif
+    {
+        m_lines.appendToOpenRow(at, comma - at);
+        m_lines.appendToOpenRow(second, lineEnd - second);
+    }
     // A first field that cannot be a number needs none of emitLine's tests.
     if ((comma == at || !isNumberStart(*at)) && !m_rowsMayBeUtf8 && !m_lines.isFull())
         m_lines.closeRow();

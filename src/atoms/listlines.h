@@ -59,6 +59,9 @@ public:
     }
     qsizetype openRowSize() const { return m_narrow.size() - m_openStart; }
     void appendToOpenRow(const char *bytes, qsizetype size) { m_narrow.append(bytes, size); }
+    // Room for `most` more bytes of the open row, of which grow() keeps the first `count`.
+    char *openRowSpace(qsizetype most) { return m_narrow.spaceFor(most); }
+    void growOpenRow(qsizetype count) { m_narrow.grow(count); }
     void truncateOpenRow(qsizetype size) { m_narrow.truncate(m_openStart + size); }
     bool isFull() const { return m_count >= m_capacity; }
     // Keeps the open row as it stands, as single-byte text.
