@@ -77,6 +77,10 @@ public:
         }
         keepRow(length, false);
     }
+    // Keeps the open row as `count` rows of single-byte text one after
+    // another, of the lengths given, each below 127: for a reader that writes
+    // many short rows at once. There must be room for them.
+    void closeShortRows(const uchar *lengths, int count);
     // Keeps the open row, valid UTF-8, as the characters it stands for.
     void closeRowFromUtf8();
     // Replaces the open row with `text` and keeps that.
