@@ -116,8 +116,15 @@ void ListLineParser::parse(const char *at, const char *const end)
                 ++at;
             if (at == end)
                 break;
-            if (const char *const next = readPlainPair(at, end)) {
-                at = next;
+            at = readShortPairs(at, end);
+            if (at == end || isSpaceOrTab(*at) || isLineEnd(*at))
+                break;
+            if (const char *next = readPlainPair(at, end)) {
+                // Line after line of plain pairs, without the way round.
+                do
+                    at = readShortPairs(next, end);
+                while (at < end && !isSpaceOrTab(*at) && !isLineEnd(*at)
+                       && (next = readPlainPair(at, end)));
                 break;
             }
             beginField(*at++);
@@ -163,10 +170,86 @@ void ListLineParser::parse(const char *at, const char *const end)
     }
 }
 
+// The commonest file is line after line of short plain pairs, "first,second"
+// and a line feed within sixteen bytes: such lines are read here, sixteen
+// bytes at a time, as readPlainPair would read them one by one. A line that
+// holds a blank, a quote, a carriage return, a byte outside ASCII in a file
+// that may be UTF-8, other than one comma, that may begin with a number or
+// that runs past the bytes read, is left where it starts for the steps that
+// read every line. Gives where reading goes on.
+const char *ListLineParser::readShortPairs(const char *at, const char *end)
+{
+#if defined(__SSE2__)
+    const auto equal = [](__m128i bytes, char c) {
+        return unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(c))));
+    };
+    // Thirty-two bytes ahead: a row is written with two loads of sixteen,
+    // the second from the byte after its comma.
+    while (!m_inSecondField && end - at >= 32) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+        unsigned lineFeeds = equal(bytes, '\n');
+        if (lineFeeds == 0)
+            break;
+        const unsigned commas = equal(bytes, ',');
+        unsigned others = equal(bytes, ' ') | equal(bytes, '\t') | equal(bytes, '"') | equal(bytes, '\r');
+        if (m_rowsMayBeUtf8)
+            others |= unsigned(_mm_movemask_epi8(bytes));
+        // Digits, '+' and '-': a first field that may be a number, which
+        // emitLine writes as the listing shows numbers.
+        const __m128i digits = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('0' - 1)),
+                                             _mm_cmplt_epi8(bytes, _mm_set1_epi8('9' + 1)));
+        const unsigned numberStarts =
+            unsigned(_mm_movemask_epi8(digits)) | equal(bytes, '+') | equal(bytes, '-');
+        // The rows are written one after another past the open row's end,
+        // each by two stores of sixteen, the second over the first's rest:
+        // sixteen bytes hold eight lines at most, and their text ends within
+        // fourteen bytes of the first, so 32 bytes of room take every store.
+        char *const rows = m_lines.openRowSpace(32);
+        char *row = rows;
+        uchar lengths[8];
+        int count = 0;
+        int start = 0;
+        unsigned read = 0; // the bytes of the rows kept, with their line feeds
+        bool stopped = false;
+        while (lineFeeds != 0) {
+            const int lineFeed = __builtin_ctz(lineFeeds);
+            // The bytes before this line feed and after the last.
+            const unsigned line = (lineFeeds - 1) & ~lineFeeds & ~read;
+            const unsigned comma = commas & line;
+            if (comma == 0 || (comma & (comma - 1)) != 0 || (others & line) != 0
+                || (numberStarts >> start & 1) != 0) {
+                stopped = true;
+                break;
+            }
+            const int commaAt = __builtin_ctz(comma);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(row),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + start)));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(row + (commaAt - start)),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + commaAt + 1)));
+            const int length = lineFeed - start - 1;
+            row += length;
+            lengths[count++] = uchar(length);
+            start = lineFeed + 1;
+            read |= lineFeeds ^ (lineFeeds - 1);
+            lineFeeds &= lineFeeds - 1;
+        }
+        // Rows past the list's capacity are left to the steps that refuse them.
+        if (m_lines.count() + count > m_lines.capacity())
+            return at;
+        m_lines.growOpenRow(row - rows);
+        m_lines.closeShortRows(lengths, count);
+        at += start;
+        if (stopped)
+            break;
+    }
+#endif
+    return at;
+}
+
 // Most lines are one pair of plain fields, "first,second": such a line is
 // read here whole, as the steps below would read it, and the rest are left
 // to them. Gives where reading goes on, or null.
-const char *ListLineParser::readPlainPair(const char *at, const char *end)
+Q_ALWAYS_INLINE const char *ListLineParser::readPlainPair(const char *at, const char *end)
 {
     if (m_inSecondField || *at == '"')
         return nullptr;
@@ -203,10 +286,24 @@ const char *ListLineParser::readPlainPair(const char *at, const char *end)
     if ((comma > at && isSpaceOrTab(comma[-1])) || (second < lineEnd && (isSpaceOrTab(*second) || *second == '"'))
         || (lineEnd > second && isSpaceOrTab(lineEnd[-1])))
         return nullptr;
-    m_lines.appendToOpenRow(at, comma - at);
     m_firstSize = comma - at;
     m_firstQuoted = false;
-    m_lines.appendToOpenRow(second, lineEnd - second);
+#if defined(__SSE2__)
+    // A line of sixteen bytes or fewer, with sixteen to read after its comma,
+    // is written as two stores of sixteen, the second over the first's rest.
+    if (lineEnd - at < 16 && end - second >= 16) {
+        char *const row = m_lines.openRowSpace(32);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(row),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i *>(at)));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(row + m_firstSize),
+                         _mm_loadu_si128(reinterpret_cast<const __m128i *>(second)));
+        m_lines.growOpenRow(m_firstSize + (lineEnd - second));
+    } else
+#endif
+    {
+        m_lines.appendToOpenRow(at, comma - at);
+        m_lines.appendToOpenRow(second, lineEnd - second);
+    }
     // A first field that cannot be a number needs none of emitLine's tests.
     if ((comma == at || !isNumberStart(*at)) && !m_rowsMayBeUtf8 && !m_lines.isFull())
         m_lines.closeRow();

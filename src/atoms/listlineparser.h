@@ -56,6 +56,7 @@ private:
     enum class FieldEnd { Comma, LineEnd, EndOfInput };
 
     void parse(const char *from, const char *end);
+    const char *readShortPairs(const char *at, const char *end);
     const char *readPlainPair(const char *at, const char *end);
     void beginField(char first);
     void endField(FieldEnd end);

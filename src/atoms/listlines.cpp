@@ -45,8 +45,35 @@ void ListLines::keepRow(qsizetype length, bool wide)
         m_longestRow = m_count;
     }
     ++m_count;
-    m_openStart = m_narrow.size();
+    if (!wide)
+        m_openStart += length;
     m_wideKept = m_wide.size();
+}
+
+void ListLines::closeShortRows(const uchar *lengths, int count)
+{
+    int i = 0;
+    while (i < count) {
+        // Up to the next row that begins a group of 64 or is the longest
+        // yet, a row is one byte; kept in locals, which no store to the
+        // buffers can change.
+        uchar *const out = m_lengths.spaceFor(count - i);
+        qsizetype rows = m_count;
+        qsizetype start = m_openStart;
+        const qsizetype longest = m_longestLength;
+        int kept = 0;
+        while (i < count && lengths[i] <= longest && quint64(rows) % rowsPerStart != 0) {
+            out[kept++] = lengths[i];
+            start += lengths[i];
+            ++rows;
+            ++i;
+        }
+        m_lengths.grow(kept);
+        m_count = rows;
+        m_openStart = start;
+        if (i < count)
+            keepRow(lengths[i++], false);
+    }
 }
 
 void ListLines::closeRowFromUtf8()

@@ -59,6 +59,9 @@ public:
     }
     qsizetype openRowSize() const { return m_narrow.size() - m_openStart; }
     void appendToOpenRow(const char *bytes, qsizetype size) { m_narrow.append(bytes, size); }
+    // Room for `most` more bytes of the open row, of which grow() keeps the first `count`.
+    char *openRowSpace(qsizetype most) { return m_narrow.spaceFor(most); }
+    void growOpenRow(qsizetype count) { m_narrow.grow(count); }
     void truncateOpenRow(qsizetype size) { m_narrow.truncate(m_openStart + size); }
     bool isFull() const { return m_count >= m_capacity; }
     // Keeps the open row as it stands, as single-byte text.
@@ -74,6 +77,10 @@ public:
         }
         keepRow(length, false);
     }
+    // Keeps the open row as `count` rows of single-byte text one after
+    // another, of the lengths given, each below 127: for a reader that writes
+    // many short rows at once. There must be room for them.
+    void closeShortRows(const uchar *lengths, int count);
     // Keeps the open row, valid UTF-8, as the characters it stands for.
     void closeRowFromUtf8();
     // Replaces the open row with `text` and keeps that.

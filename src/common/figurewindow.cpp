@@ -4,15 +4,15 @@
 
 #include "common/controls.h"
 #include "common/designtext.h"
+#include "common/pictures.h"
 
-#include <QIcon>
 #include <QMdiSubWindow>
 
 FigureWindow::FigureWindow(const WindowDesign &design, const char *context, QWidget *parent)
     : QWidget(parent), m_outerSizeTwips(design.outerSizeTwips)
 {
     setWindowTitle(designText(context, design.caption));
-    setWindowIcon(QIcon(QString::fromUtf8(design.icon)));
+    setWindowIcon(pictureIcon(QString::fromUtf8(design.icon)));
     if (design.background)
         setBackground(this, *design.background);
 }

@@ -4,7 +4,9 @@
 
 #include "common/twips.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QStringList>
 #include <cstring>
 
@@ -22,11 +24,61 @@ void registerSubstitutes()
     QFont::insertSubstitutions(QString::fromUtf8(fixedsys), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
 }
 
+namespace {
+
+// The families installed, each as its own name: Qt adds the foundry in
+// brackets to a family more than one foundry makes. Only the names are read,
+// with no alias of fontconfig's resolved: Times New Roman, an alias for
+// Liberation Serif there, is no installed face.
+const QStringList &installedFamilies()
+{
+    static const QStringList families = [] {
+        QStringList names = QFontDatabase::families();
+        for (QString &name : names) {
+            if (const qsizetype foundry = name.indexOf(QStringLiteral(" [")); foundry > 0)
+                name.truncate(foundry);
+        }
+        return names;
+    }();
+    return families;
+}
+
+// The installed family of that name as the font database spells it (Qt keeps
+// substitutes in lower case), or nothing.
+QString installedSpelling(const QString &face)
+{
+    for (const QString &family : installedFamilies()) {
+        if (family.compare(face, Qt::CaseInsensitive) == 0)
+            return family;
+    }
+    return {};
+}
+
+}
+
+QString installedFace(const char *designed)
+{
+    static QHash<QString, QString> resolved;
+    const QString face = QString::fromUtf8(designed);
+    if (const auto found = resolved.constFind(face); found != resolved.cend())
+        return *found;
+    QString installed = installedSpelling(face);
+    for (const QString &substitute : QFont::substitutes(face)) {
+        if (!installed.isEmpty())
+            break;
+        installed = installedSpelling(substitute);
+    }
+    if (installed.isEmpty())
+        installed = face;
+    resolved.insert(face, installed);
+    return installed;
+}
+
 }
 
 static QFont fixedPitchFont(const FontDesign &design)
 {
-    QFont font(QString::fromUtf8(design.face));
+    QFont font(Fonts::installedFace(design.face));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
     font.setBold(design.bold);
@@ -44,7 +96,7 @@ QFont toQFont(const FontDesign &design)
 {
     if (std::strcmp(design.face, Fonts::fixedsys) == 0)
         return fixedPitchFont(design);
-    QFont font(QString::fromUtf8(design.face));
+    QFont font(Fonts::installedFace(design.face));
     font.setPointSizeF(design.points);
     font.setBold(design.bold);
     font.setItalic(design.italic);

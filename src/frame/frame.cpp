@@ -5,6 +5,7 @@
 #include "atoms/fconfig.h"
 #include "common/controls.h"
 #include "common/failurereport.h"
+#include "common/pictures.h"
 #include "frame/aboutbox.h"
 #include "frame/accessibleholder.h"
 #include "frame/clocktext.h"
@@ -117,7 +118,7 @@ Main::Main(TimeSource now, QWidget *parent)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(tr("Orbalis - manager"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/orbalis.png")));
+    setWindowIcon(pictureIcon(QStringLiteral(":/icons/orbalis.png")));
     setGeometry(FrameDesign::restoredPlace.toPixels());
 
     m_childArea->setObjectName(QStringLiteral("childArea"));

@@ -53,13 +53,23 @@ ElementTile::InkColumns inkColumnsOf(const QFont &face, const QString &text)
         painter.setPen(Qt::black);
         painter.drawText(QPoint(pad, 2 * pad), text);
     }
-    ElementTile::InkColumns ink{probe.width(), -1};
-    for (int y = 0; y < probe.height(); ++y)
-        for (int x = 0; x < probe.width(); ++x)
-            if (qAlpha(probe.pixel(x, y)) != 0) {
-                ink.first = std::min(ink.first, x - pad);
-                ink.last = std::max(ink.last, x - pad);
-            }
+    // A line at a time, from each end to its first ink: QImage::pixel()
+    // costs a call and a format switch for each of the probe's pixels.
+    const int width = probe.width();
+    ElementTile::InkColumns ink{width, -1};
+    for (int y = 0; y < probe.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(probe.constScanLine(y));
+        int left = 0;
+        while (left < width && qAlpha(line[left]) == 0)
+            ++left;
+        if (left == width)
+            continue;
+        int right = width - 1;
+        while (qAlpha(line[right]) == 0)
+            --right;
+        ink.first = std::min(ink.first, left - pad);
+        ink.last = std::max(ink.last, right - pad);
+    }
     return ink;
 }
 

@@ -3,6 +3,7 @@
 #include "trends/fconnect.h"
 
 #include "common/controls.h"
+#include "common/pictures.h"
 #include "trends/connectdesign.h"
 
 #include <QGroupBox>
@@ -21,7 +22,7 @@ namespace {
 QPixmap pictureFor(const PictureDesign &design, qreal ratio)
 {
     const QString name = QStringLiteral(":/") + QString::fromUtf8(design.picture);
-    QImage image(name + (ratio > 1 ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
+    QImage image = readPicture(name + (ratio > 1 ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
     const QSize device = design.place.toPixels().size() * ratio;
     if (image.size() != device)
         image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

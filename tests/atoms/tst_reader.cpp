@@ -159,6 +159,12 @@ void tst_reader::readsDataFile_data()
     // Not UTF-8 as a whole, so every byte is a Windows-1252 character.
     row("not-utf8.db", {QStringLiteral("â‚€Ã"), QStringLiteral("ÿÃ¥")});
     row("windows-1252.db", {QStringLiteral("Ångström Å"), QStringLiteral("café Müller")});
+    // Short lines are read sixteen bytes at a time; each that is not a plain
+    // pair takes the long way in the middle of them.
+    row("short-lines.db", {u"ab"_s, u"cd"_s, u"ef"_s, u"x"_s, u"y"_s, u"3"_s, u"gh"_s, u"ij"_s, u"kl"_s,
+                           u"mn"_s, u"op"_s, u"qr"_s, QStringLiteral("Angåt"), u"uv"_s,
+                           u"longer than sixteenbytes"_s, u"wx"_s, u"1"_s, u"yz"_s, u"11"_s, u"0"_s,
+                           u"abcd"_s, u"efgh"_s});
     row("missing", {}, "File not found: econf.db");
     row("directory", {}, "Is a folder: econf.db");
 }

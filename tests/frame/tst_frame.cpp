@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "designedface.h"
 #include "common/fonts.h"
 #include "common/twips.h"
 #include "frame/clocktext.h"
@@ -12,9 +13,12 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QtTest>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -34,6 +38,26 @@ private slots:
         QCOMPARE(frame.childArea()->background().color(), QColor(128, 128, 128));
         QVERIFY(!frame.windowIcon().isNull());
         QVERIFY(frame.childArea()->subWindowList().isEmpty());
+    }
+
+    // The program reads its pictures and the menu bar's arrows as PNG, with
+    // no format detection; they must come out as Qt's detecting reader gives.
+    void picturesReadAsQtReadsThem()
+    {
+        Main frame;
+        const QImage designed(u":/icons/orbalis.png"_s);
+        QVERIFY(!designed.isNull());
+        QCOMPARE(frame.windowIcon().pixmap(designed.size()).toImage().convertToFormat(designed.format()),
+                 designed);
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_s));
+        for (const auto arrows : {QStyle::SP_ToolBarHorizontalExtensionButton,
+                                  QStyle::SP_ToolBarVerticalExtensionButton}) {
+            const QIcon ours = frame.style()->standardIcon(arrows);
+            const QIcon qts = fusion->standardIcon(arrows);
+            QCOMPARE(ours.availableSizes(), qts.availableSizes());
+            for (const QSize size : qts.availableSizes())
+                QCOMPARE(ours.pixmap(size).toImage(), qts.pixmap(size).toImage());
+        }
     }
 
     void menus_data()
@@ -105,7 +129,7 @@ private slots:
         auto *label = strip->findChild<QLabel *>(name);
         QVERIFY(label);
         QCOMPARE(label->geometry(), place);
-        QCOMPARE(label->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(faceDrawnIn(label->font()), faceDrawnFor(QStringLiteral("MS Sans Serif")));
         QCOMPARE(label->font().pointSizeF(), 8.25);
         QCOMPARE(label->font().bold(), bold);
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "designedface.h"
 #include "common/controls.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
@@ -83,7 +84,7 @@ void tst_ftable::windowAndGroupBox()
     QCOMPARE(frame->title(), QStringLiteral("Orbalis"));
     QCOMPARE(backgroundOf(frame), grey);
     QCOMPARE(frame->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-    QCOMPARE(frame->font().family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(faceDrawnIn(frame->font()), faceDrawnFor(QStringLiteral("Times New Roman")));
     QCOMPARE(frame->font().pointSizeF(), 18.0);
     QVERIFY(frame->font().bold());
 }
@@ -112,7 +113,7 @@ void tst_ftable::everyTileStandsForItsRecord()
         QVERIFY2(colours.contains(element.elementClass), qPrintable(element.elementClass));
         QCOMPARE(backgroundOf(tile), colours.value(element.elementClass));
         QCOMPARE(tile->palette().color(QPalette::WindowText), QColor(Qt::black));
-        QCOMPARE(tile->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(faceDrawnIn(tile->font()), faceDrawnFor(QStringLiteral("Times New Roman")));
         QCOMPARE(tile->font().pointSizeF(), 14.25);
         QVERIFY(tile->font().bold());
         // The table is one Tab stop, held by hydrogen until another tile has focus.
@@ -236,7 +237,8 @@ void tst_ftable::staticLabelsAndLegend()
     QFETCH(QRect, geometry);
     QLabel *label = labelAt(*m_window, text, geometry);
     QVERIFY2(label, qPrintable(text));
-    QTEST(label->font().family(), "face");
+    QFETCH(QString, face);
+    QCOMPARE(faceDrawnIn(label->font()), faceDrawnFor(face));
     QTEST(label->font().pointSizeF(), "points");
     QVERIFY(label->font().bold());
     QVERIFY(!label->font().italic());
@@ -286,7 +288,7 @@ void tst_ftable::buttonsAndSumBox()
         QVERIFY2(button, expected.name);
         QCOMPARE(button->text(), QString::fromUtf8(expected.text));
         QCOMPARE(button->geometry(), pixels(8925, expected.top, 1800, 435));
-        QCOMPARE(button->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(faceDrawnIn(button->font()), faceDrawnFor(QStringLiteral("MS Sans Serif")));
         QCOMPARE(button->font().pointSizeF(), 8.25);
         QVERIFY(button->font().bold());
     }

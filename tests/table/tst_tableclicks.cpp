@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "designedface.h"
 #include "common/controls.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
@@ -69,7 +70,7 @@ void tst_tableclicks::infoPanelStartsWithItsInitialTexts()
         QVERIFY2(label, expected.name);
         QCOMPARE(label->text(), QString::fromUtf8(expected.text));
         QCOMPARE(label->geometry(), expected.geometry);
-        QCOMPARE(label->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(faceDrawnIn(label->font()), faceDrawnFor(QStringLiteral("Times New Roman")));
         QCOMPARE(label->font().pointSizeF(), expected.points);
         QVERIFY(label->font().bold());
         QCOMPARE(label->font().italic(), expected.italic);
