@@ -9,7 +9,7 @@ JOBS       ?= $(shell nproc)
 CMAKE_ARGS ?=
 export BUILD PRESET JOBS CMAKE_ARGS
 
-.PHONY: all deps build run test sanitize bench fuzz package clean
+.PHONY: all deps build run test sanitize bench fuzz package format clean
 
 all: build
 
@@ -33,6 +33,12 @@ sanitize:
 # bench/RESULTS.md.
 bench: deps
 	bench/run
+
+# Writes every C and C++ source as .clang-format says, as the formatting test
+# wants them (with clang-format 14, Debian 12's).
+format:
+	find src tests bench fuzz tools -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) \
+	    | sort | xargs clang-format --style=file -i
 
 # Fuzzes the data-file reader and number text for FUZZ_SECONDS each, with the
 # committed corpus as seeds; what it finds lands in build-fuzz/found-*/.

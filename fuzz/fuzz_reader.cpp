@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const ReadOutcome whole = readWhole(file, separators);
     const QString difference = differenceBetween(whole, readInBlocks(file, blockSize, separators));
     if (!difference.isEmpty())
-        FuzzCheck::require(false, qPrintable(QStringLiteral("the block size changes the reading: ") + difference));
+        FuzzCheck::require(
+            false, qPrintable(QStringLiteral("the block size changes the reading: ") + difference));
     FuzzCheck::require(whole.failure.isEmpty() || isNamedFailure(whole.failure),
                        "a failure without its name and file");
     for (const QString &line : whole.lines)

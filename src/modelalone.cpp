@@ -30,7 +30,6 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("%d elements, %lld lines in %s\n", int(ElementCatalogue::records().size()),
-                qlonglong(lines.count()),
-                qPrintable(arguments.at(1)));
+                qlonglong(lines.count()), qPrintable(arguments.at(1)));
     return 0;
 }

@@ -68,7 +68,8 @@ int main(int argc, char **argv)
             }
         }
         std::printf("listfill lines %d making_median_ns %lld reader_median_ns %lld\n", count,
-                    static_cast<long long>(median(making)), static_cast<long long>(median(reading)));
+                    static_cast<long long>(median(making)),
+                    static_cast<long long>(median(reading)));
     } catch (const Failure &failure) {
         std::fprintf(stderr, "listfillbench: %s\n", qPrintable(failure.message()));
         return 1;

@@ -5,8 +5,8 @@
 #include "common/failure.h"
 #include "frame/setup.h"
 
-#include <QAbstractItemView>
 #include "figurebench.h"
+#include <QAbstractItemView>
 
 #include <QApplication>
 #include <QElapsedTimer>

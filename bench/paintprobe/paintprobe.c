@@ -40,9 +40,9 @@ xcb_void_cookie_t xcb_shm_put_image(xcb_connection_t *c, uint32_t drawable, uint
                                     uint16_t src_y, uint16_t src_width, uint16_t src_height,
                                     int16_t dst_x, int16_t dst_y, uint8_t depth, uint8_t format,
                                     uint8_t send_event, uint32_t shmseg, uint32_t offset);
-xcb_void_cookie_t xcb_put_image(xcb_connection_t *c, uint8_t format, uint32_t drawable,
-                                uint32_t gc, uint16_t width, uint16_t height, int16_t dst_x,
-                                int16_t dst_y, uint8_t left_pad, uint8_t depth, uint32_t data_len,
+xcb_void_cookie_t xcb_put_image(xcb_connection_t *c, uint8_t format, uint32_t drawable, uint32_t gc,
+                                uint16_t width, uint16_t height, int16_t dst_x, int16_t dst_y,
+                                uint8_t left_pad, uint8_t depth, uint32_t data_len,
                                 const uint8_t *data);
 int XCopyArea(Display *display, Drawable src, Drawable dest, GC gc, int src_x, int src_y,
               unsigned int width, unsigned int height, int dest_x, int dest_y);
@@ -142,9 +142,9 @@ xcb_void_cookie_t xcb_shm_put_image(xcb_connection_t *c, uint32_t drawable, uint
                                     int16_t dst_x, int16_t dst_y, uint8_t depth, uint8_t format,
                                     uint8_t send_event, uint32_t shmseg, uint32_t offset)
 {
-    static xcb_void_cookie_t (*forward)(xcb_connection_t *, uint32_t, uint32_t, uint16_t,
-                                        uint16_t, uint16_t, uint16_t, uint16_t, uint16_t, int16_t,
-                                        int16_t, uint8_t, uint8_t, uint8_t, uint32_t, uint32_t);
+    static xcb_void_cookie_t (*forward)(xcb_connection_t *, uint32_t, uint32_t, uint16_t, uint16_t,
+                                        uint16_t, uint16_t, uint16_t, uint16_t, int16_t, int16_t,
+                                        uint8_t, uint8_t, uint8_t, uint32_t, uint32_t);
     // Written through a void pointer, as POSIX has dlsym's result taken.
     if (!forward)
         *(void **)&forward = real("xcb_shm_put_image", "libxcb-shm.so.0");
@@ -155,9 +155,9 @@ xcb_void_cookie_t xcb_shm_put_image(xcb_connection_t *c, uint32_t drawable, uint
     return cookie;
 }
 
-xcb_void_cookie_t xcb_put_image(xcb_connection_t *c, uint8_t format, uint32_t drawable,
-                                uint32_t gc, uint16_t width, uint16_t height, int16_t dst_x,
-                                int16_t dst_y, uint8_t left_pad, uint8_t depth, uint32_t data_len,
+xcb_void_cookie_t xcb_put_image(xcb_connection_t *c, uint8_t format, uint32_t drawable, uint32_t gc,
+                                uint16_t width, uint16_t height, int16_t dst_x, int16_t dst_y,
+                                uint8_t left_pad, uint8_t depth, uint32_t data_len,
                                 const uint8_t *data)
 {
     static xcb_void_cookie_t (*forward)(xcb_connection_t *, uint8_t, uint32_t, uint32_t, uint16_t,

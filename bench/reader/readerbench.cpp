@@ -65,7 +65,8 @@ int main(int argc, char **argv)
             const Timing timing = timeReads(fileName, repeat);
             std::printf("file %s bytes %lld lines %lld median_ns %lld least_ns %lld\n",
                         qPrintable(fileName), static_cast<long long>(QFileInfo(fileName).size()),
-                        static_cast<long long>(timing.lines), static_cast<long long>(timing.medianNs),
+                        static_cast<long long>(timing.lines),
+                        static_cast<long long>(timing.medianNs),
                         static_cast<long long>(timing.leastNs));
             std::fflush(stdout);
         }

@@ -15,7 +15,7 @@
 // copying them, so a buffer of hundreds of megabytes never stands in memory
 // twice while it grows; and an allocation that fails is a std::bad_alloc,
 // whatever the library in between does with one.
-template <typename T>
+template<typename T>
 class GrowingBuffer
 {
     static_assert(std::is_trivially_copyable_v<T>);
@@ -25,8 +25,7 @@ public:
     GrowingBuffer(const GrowingBuffer &) = delete;
     GrowingBuffer &operator=(const GrowingBuffer &) = delete;
     GrowingBuffer(GrowingBuffer &&other) noexcept
-        : m_data(std::exchange(other.m_data, nullptr)),
-          m_size(std::exchange(other.m_size, 0)),
+        : m_data(std::exchange(other.m_data, nullptr)), m_size(std::exchange(other.m_size, 0)),
           m_capacity(std::exchange(other.m_capacity, 0))
     {
     }
@@ -93,7 +92,10 @@ public:
 
 private:
     // Half as much again: within a third of the size to spare.
-    static qsizetype grown(qsizetype needed) { return std::max(needed + needed / 2, qsizetype(64)); }
+    static qsizetype grown(qsizetype needed)
+    {
+        return std::max(needed + needed / 2, qsizetype(64));
+    }
     void reallocate(qsizetype capacity)
     {
         void *moved = std::realloc(m_data, std::size_t(capacity) * sizeof(T));

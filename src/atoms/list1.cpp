@@ -7,8 +7,8 @@
 #include <QAccessible>
 #include <QFocusEvent>
 #include <QHoverEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -25,8 +25,8 @@ constexpr qint64 farAway = qint64(1) << 28;
 List1::List1(int textOriginPixels, QWidget *parent) : QListView(parent)
 {
     // The style puts the text its focus margin and one pixel inside the frame.
-    const int natural =
-        frameWidth() + style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const int natural = frameWidth()
+        + style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     setViewportMargins(std::max(0, textOriginPixels - natural), 0, 0, 0);
 }
 
@@ -47,8 +47,8 @@ void List1::measure() const
     initViewItemOption(&option);
     option.text = QStringLiteral("X");
     option.features |= QStyleOptionViewItem::HasDisplay;
-    m_rowHeight = std::max(1, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this)
-                                  .height());
+    m_rowHeight = std::max(
+        1, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height());
     // The line of the most characters is the widest in a fixed-pitch face;
     // rows seen wider than that since are kept apart (m_seenWidth).
     m_contentsWidth = 0;
@@ -154,7 +154,9 @@ QModelIndex List1::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers)
     if (rows == 0)
         return QModelIndex();
     const QModelIndex current = currentIndex();
-    const auto at = [this](qint64 row) { return model()->index(int(row), modelColumn(), rootIndex()); };
+    const auto at = [this](qint64 row) {
+        return model()->index(int(row), modelColumn(), rootIndex());
+    };
     if (!current.isValid())
         return at(0);
     const qint64 row = current.row();
@@ -218,7 +220,8 @@ QRegion List1::visualRegionForSelection(const QItemSelection &selection) const
     QRegion region;
     const auto [firstInSight, lastInSight] = rowsBetween(0, viewport()->height() - 1);
     for (const QItemSelectionRange &range : selection) {
-        if (range.parent() != rootIndex() || range.left() > modelColumn() || range.right() < modelColumn())
+        if (range.parent() != rootIndex() || range.left() > modelColumn()
+            || range.right() < modelColumn())
             continue;
         const int first = std::max(range.top(), firstInSight);
         const int last = std::min(range.bottom(), lastInSight);
@@ -249,8 +252,8 @@ void List1::updateGeometries()
             horizontalScrollBar()->setRange(0, contentsWidth() - viewport()->width());
         else
             horizontalScrollBar()->setRange(0, 0);
-        const int page =
-            contentsHeight <= viewport()->height() ? rows : viewport()->height() / height;
+        const int page = contentsHeight <= viewport()->height() ? rows
+                                                                : viewport()->height() / height;
         verticalScrollBar()->setSingleStep(1);
         verticalScrollBar()->setPageStep(page);
         verticalScrollBar()->setRange(0, rows - page);
@@ -303,7 +306,8 @@ void List1::paintEvent(QPaintEvent *event)
         if (enabled) {
             const bool itemEnabled = (model()->flags(index) & Qt::ItemIsEnabled) != 0;
             option.state.setFlag(QStyle::State_Enabled, itemEnabled);
-            option.palette.setCurrentColorGroup(itemEnabled ? QPalette::Normal : QPalette::Disabled);
+            option.palette.setCurrentColorGroup(itemEnabled ? QPalette::Normal
+                                                            : QPalette::Disabled);
         }
         if (focus && current == index) {
             option.state |= QStyle::State_HasFocus;
@@ -380,14 +384,16 @@ void List1::selectionChanged(const QItemSelection &selected, const QItemSelectio
 {
     if (QAccessible::isActive()) {
         // The first of each, as QListView tells it.
-        const QModelIndex added = selected.isEmpty() ? QModelIndex() : QModelIndex(selected.front().topLeft());
+        const QModelIndex added = selected.isEmpty() ? QModelIndex()
+                                                     : QModelIndex(selected.front().topLeft());
         if (added.isValid()) {
             QAccessibleEvent event(this, QAccessible::SelectionAdd);
             event.setChild(added.row());
             QAccessible::updateAccessibility(&event);
         }
-        const QModelIndex removed =
-            deselected.isEmpty() ? QModelIndex() : QModelIndex(deselected.front().topLeft());
+        const QModelIndex removed = deselected.isEmpty()
+            ? QModelIndex()
+            : QModelIndex(deselected.front().topLeft());
         if (removed.isValid()) {
             QAccessibleEvent event(this, QAccessible::SelectionRemove);
             event.setChild(removed.row());

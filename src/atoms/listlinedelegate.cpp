@@ -55,14 +55,13 @@ QStyleOptionViewItem optionWithText(const QStyleOptionViewItem &option, const QM
 
 }
 
-QSize ListLineDelegate::sizeHint(const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
+QSize ListLineDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const qsizetype length = lengthOf(index);
     if (length <= longestLaidOut)
         return QStyledItemDelegate::sizeHint(option, index);
-    QStyleOptionViewItem item =
-        optionWithText(option, index, QString(sampleLength, QLatin1Char('x')));
+    QStyleOptionViewItem item = optionWithText(option, index,
+                                               QString(sampleLength, QLatin1Char('x')));
     QSize size = styleOf(item)->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(),
                                                  item.widget);
     const double rest = std::min(double(length - sampleLength) * advanceOf(item), widestRow);
@@ -83,10 +82,11 @@ void ListLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opti
     // them stands in the whole line.
     const double advance = advanceOf(option);
     const int inSight = option.widget ? option.widget->width() : option.rect.width();
-    const qsizetype first =
-        std::max<qsizetype>(0, qsizetype(std::floor(-option.rect.left() / advance)) - 2);
+    const qsizetype first = std::max<qsizetype>(
+        0, qsizetype(std::floor(-option.rect.left() / advance)) - 2);
     const qsizetype count = qsizetype(std::ceil(inSight / advance)) + 4;
-    QStyleOptionViewItem item = optionWithText(option, index, lines->slice(index.row(), first, count));
+    QStyleOptionViewItem item = optionWithText(option, index,
+                                               lines->slice(index.row(), first, count));
     item.textElideMode = Qt::ElideNone;
     const int left = option.rect.left() + int(std::lround(double(first) * advance));
     // Room for the margins too, as a sample's worth of characters.

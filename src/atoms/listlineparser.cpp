@@ -31,7 +31,7 @@ bool isNumberStart(char c)
 // The first of three bytes from `from` on, or `end`. Fields are long runs of
 // ordinary bytes, so the search goes sixteen bytes at a time where the
 // processor allows.
-template <char A, char B, char C>
+template<char A, char B, char C>
 const char *findAny(const char *from, const char *end)
 {
 #if defined(__SSE2__)
@@ -67,10 +67,8 @@ const QByteArrayView byteOrderMark("\xef\xbb\xbf");
 }
 
 ListLineParser::ListLineParser(QString fileName, NumberSeparators separators, ListLines &lines)
-    : m_fileName(std::move(fileName)),
-      m_separators(std::move(separators)),
-      m_asciiSeparators(AsciiSeparators::of(m_separators)),
-      m_lines(lines)
+    : m_fileName(std::move(fileName)), m_separators(std::move(separators)),
+      m_asciiSeparators(AsciiSeparators::of(m_separators)), m_lines(lines)
 {
 }
 
@@ -191,15 +189,16 @@ const char *ListLineParser::readShortPairs(const char *at, const char *end)
         if (lineFeeds == 0)
             break;
         const unsigned commas = equal(bytes, ',');
-        unsigned others = equal(bytes, ' ') | equal(bytes, '\t') | equal(bytes, '"') | equal(bytes, '\r');
+        unsigned others = equal(bytes, ' ') | equal(bytes, '\t') | equal(bytes, '"')
+            | equal(bytes, '\r');
         if (m_rowsMayBeUtf8)
             others |= unsigned(_mm_movemask_epi8(bytes));
         // Digits, '+' and '-': a first field that may be a number, which
         // emitLine writes as the listing shows numbers.
         const __m128i digits = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('0' - 1)),
                                              _mm_cmplt_epi8(bytes, _mm_set1_epi8('9' + 1)));
-        const unsigned numberStarts =
-            unsigned(_mm_movemask_epi8(digits)) | equal(bytes, '+') | equal(bytes, '-');
+        const unsigned numberStarts = unsigned(_mm_movemask_epi8(digits)) | equal(bytes, '+')
+            | equal(bytes, '-');
         // The rows are written one after another past the open row's end,
         // each by two stores of sixteen, the second over the first's rest:
         // sixteen bytes hold eight lines at most, and their text ends within
@@ -259,9 +258,11 @@ Q_ALWAYS_INLINE const char *ListLineParser::readPlainPair(const char *at, const 
     // A short line is found in one load: its line end, and one comma before.
     if (end - at >= 16) {
         const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
-        const unsigned commas = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(','))));
-        const unsigned ends = unsigned(_mm_movemask_epi8(_mm_or_si128(
-            _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')))));
+        const unsigned commas = unsigned(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(','))));
+        const unsigned ends = unsigned(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r')),
+                                           _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')))));
         if (ends != 0) {
             const int endIndex = __builtin_ctz(ends);
             const unsigned before = commas & ((1u << endIndex) - 1);
@@ -283,7 +284,8 @@ Q_ALWAYS_INLINE const char *ListLineParser::readPlainPair(const char *at, const 
     const char *const second = comma + 1;
     // Blanks around either field are passed over or trimmed, and a quote
     // opening the second makes it quoted: those take the long way.
-    if ((comma > at && isSpaceOrTab(comma[-1])) || (second < lineEnd && (isSpaceOrTab(*second) || *second == '"'))
+    if ((comma > at && isSpaceOrTab(comma[-1]))
+        || (second < lineEnd && (isSpaceOrTab(*second) || *second == '"'))
         || (lineEnd > second && isSpaceOrTab(lineEnd[-1])))
         return nullptr;
     m_firstSize = comma - at;
@@ -367,7 +369,8 @@ void ListLineParser::emitLine()
 void ListLineParser::keepNumberLine(QByteArrayView first, QByteArrayView second)
 {
     char line[longestNumberPairLine];
-    const qsizetype length = writeNumberPairLine(first, second, m_asciiSeparators, m_encoding, line);
+    const qsizetype length = writeNumberPairLine(first, second, m_asciiSeparators, m_encoding,
+                                                 line);
     if (length >= 0) {
         m_lines.truncateOpenRow(0);
         m_lines.appendToOpenRow(line, length);

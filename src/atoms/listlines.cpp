@@ -22,9 +22,9 @@ bool isSingleByte(char16_t c, ListLines::SingleByteText text)
 }
 
 ListLines::ListLines(qsizetype capacity, QObject *parent)
-    : QAbstractListModel(parent),
-      m_capacity(std::min(capacity, mostLines)),
-      m_utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
+    : QAbstractListModel(parent), m_capacity(std::min(capacity, mostLines)),
+      m_utf8(QStringDecoder::Utf8,
+             QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
 {
 }
 
@@ -37,8 +37,8 @@ void ListLines::keepRow(qsizetype length, bool wide)
         m_lengths.push_back(uchar(kind | length));
     } else {
         m_lengths.push_back(uchar(kind | seeLongRows));
-        m_longRows.push_back({quint32(m_count), quint32(length),
-                              quint64(wide ? m_wideKept : m_openStart)});
+        m_longRows.push_back(
+            {quint32(m_count), quint32(length), quint64(wide ? m_wideKept : m_openStart)});
     }
     if (length > m_longestLength) {
         m_longestLength = length;
@@ -82,8 +82,8 @@ void ListLines::closeRowFromUtf8()
     // Decoded where the UTF-16 would go; kept there only if it needs to be.
     char16_t *const wide = m_wide.spaceFor(size);
     const char *const bytes = m_narrow.data() + m_openStart;
-    const qsizetype length =
-        m_utf8.appendToBuffer(reinterpret_cast<QChar *>(wide), QByteArrayView(bytes, size))
+    const qsizetype length = m_utf8.appendToBuffer(reinterpret_cast<QChar *>(wide),
+                                                   QByteArrayView(bytes, size))
         - reinterpret_cast<QChar *>(wide);
     if (std::all_of(wide, wide + length, [](char16_t c) { return c <= 0xff; })) {
         // Latin-1 takes no more bytes than its UTF-8.
@@ -141,7 +141,9 @@ ListLines::Place ListLines::placeOf(qsizetype row) const
 {
     const LongRow *const longBegin = m_longRows.data();
     const LongRow *const longEnd = longBegin + m_longRows.size();
-    const auto rowBelow = [](const LongRow &entry, qsizetype r) { return qsizetype(entry.row) < r; };
+    const auto rowBelow = [](const LongRow &entry, qsizetype r) {
+        return qsizetype(entry.row) < r;
+    };
     const uchar stored = m_lengths[row];
     const bool wide = (stored & inWideText) != 0;
     if ((stored & ~inWideText) == seeLongRows) {
@@ -177,7 +179,8 @@ QString ListLines::textAt(const Place &place, qsizetype from, qsizetype length) 
 }
 
 // Without making the line's text: most rows are looked at for a character or two.
-bool ListLines::startsWith(const Place &place, QStringView text, Qt::CaseSensitivity sensitivity) const
+bool ListLines::startsWith(const Place &place, QStringView text,
+                           Qt::CaseSensitivity sensitivity) const
 {
     const qsizetype size = text.size();
     if (place.wide)
@@ -232,23 +235,24 @@ Qt::ItemFlags ListLines::flags(const QModelIndex &index) const
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
 }
 
-QModelIndexList ListLines::match(const QModelIndex &start, int role, const QVariant &value, int hits,
-                                 Qt::MatchFlags flags) const
+QModelIndexList ListLines::match(const QModelIndex &start, int role, const QVariant &value,
+                                 int hits, Qt::MatchFlags flags) const
 {
     const Qt::MatchFlags how = flags & ~(Qt::MatchWrap | Qt::MatchCaseSensitive);
     if (role != Qt::DisplayRole || how != Qt::MatchStartsWith || !start.isValid()
         || start.parent().isValid() || start.column() != 0 || value.typeId() != QMetaType::QString)
         return QAbstractListModel::match(start, role, value, hits, flags);
     const QString text = value.toString();
-    const Qt::CaseSensitivity sensitivity =
-        flags & Qt::MatchCaseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const Qt::CaseSensitivity sensitivity = flags & Qt::MatchCaseSensitive ? Qt::CaseSensitive
+                                                                           : Qt::CaseInsensitive;
     // Which first bytes of a single-byte row can begin the text at all.
     std::array<bool, 256> mayBegin{};
     for (int byte = 0; byte < 256; ++byte) {
-        const char16_t c = m_singleByteText == SingleByteText::Latin1 ? char16_t(byte)
-                                                                       : windows1252Character(uchar(byte));
-        mayBegin[std::size_t(byte)] =
-            text.isEmpty() || QStringView(&c, 1).compare(text.first(1), sensitivity) == 0;
+        const char16_t c = m_singleByteText == SingleByteText::Latin1
+            ? char16_t(byte)
+            : windows1252Character(uchar(byte));
+        mayBegin[std::size_t(byte)] = text.isEmpty()
+            || QStringView(&c, 1).compare(text.first(1), sensitivity) == 0;
     }
     QModelIndexList found;
     const qsizetype from = start.row();

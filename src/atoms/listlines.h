@@ -6,9 +6,9 @@
 #include "atoms/spokenline.h"
 
 #include <QAbstractListModel>
-#include <QStringDecoder>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringView>
 #include <climits>
 #include <optional>

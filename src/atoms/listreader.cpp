@@ -38,9 +38,10 @@ enum class Step { LookingAtTheName, OpeningOrReading };
     case EACCES:
     case EPERM:
         // Looking at a name needs only the folders on the way to be searched.
-        throw PermissionDenied(fileName, step == Step::LookingAtTheName
-                                             ? PermissionDenied::Refused::SearchingAFolder
-                                             : PermissionDenied::Refused::ReadingTheFile);
+        throw PermissionDenied(fileName,
+                               step == Step::LookingAtTheName
+                                   ? PermissionDenied::Refused::SearchingAFolder
+                                   : PermissionDenied::Refused::ReadingTheFile);
     case EISDIR:
         throw IsAFolder(fileName);
     case ELOOP:
@@ -237,7 +238,8 @@ QStringList installedDataFolders()
             folders << folder;
     };
     const QString dataHome = QFile::decodeName(qgetenv("XDG_DATA_HOME"));
-    add(QDir::isAbsolutePath(dataHome) ? dataHome : QDir::homePath() + QStringLiteral("/.local/share"));
+    add(QDir::isAbsolutePath(dataHome) ? dataHome
+                                       : QDir::homePath() + QStringLiteral("/.local/share"));
     const QString dataDirs = QFile::decodeName(qgetenv("XDG_DATA_DIRS"));
     const QStringList systemFolders = dataDirs.isEmpty()
         ? QStringList{QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")}

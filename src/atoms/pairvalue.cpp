@@ -35,7 +35,7 @@ struct Decimal
     bool negative = false;
 };
 
-constexpr int mostDigits = 19;   // below 2^64
+constexpr int mostDigits = 19; // below 2^64
 constexpr int mostExponent = 9999;
 
 Wide powerOfTen(int n)
@@ -64,10 +64,10 @@ int spaceLengthAt(const uchar *at, const uchar *end, TextEncoding encoding)
     if (end - at < 3)
         return 0;
     const unsigned code = unsigned(at[0]) << 16 | unsigned(at[1]) << 8 | at[2];
-    const bool space = code == 0xe19a80                      // U+1680
-        || (code >= 0xe28080 && code <= 0xe2808a)             // U+2000 to U+200A
+    const bool space = code == 0xe19a80                             // U+1680
+        || (code >= 0xe28080 && code <= 0xe2808a)                   // U+2000 to U+200A
         || code == 0xe280a8 || code == 0xe280a9 || code == 0xe280af // U+2028, U+2029, U+202F
-        || code == 0xe2819f || code == 0xe38080;              // U+205F, U+3000
+        || code == 0xe2819f || code == 0xe38080;                    // U+205F, U+3000
     return space ? 3 : 0;
 }
 
@@ -149,7 +149,8 @@ std::optional<Decimal> readBytes(QByteArrayView bytes, const AsciiSeparators &se
             ++at;
         } else if (const int group = groupLengthAt(at, end, separators, encoding); group > 0) {
             // Only among digits: one before it and one after it.
-            if (at == start || !isDigit(char(at[-1])) || end - at <= group || !isDigit(char(at[group])))
+            if (at == start || !isDigit(char(at[-1])) || end - at <= group
+                || !isDigit(char(at[group])))
                 return std::nullopt;
             at += group;
         } else if (seenDigit && (c == 'E' || c == 'e')) {
@@ -192,7 +193,8 @@ double toDouble(const Decimal &value)
         char text[32];
         char *const digitsEnd = std::to_chars(text, text + 20, value.digits).ptr;
         digitsEnd[0] = 'e';
-        const char *const end = std::to_chars(digitsEnd + 1, text + sizeof text, value.exponent).ptr;
+        const char *const end =
+            std::to_chars(digitsEnd + 1, text + sizeof text, value.exponent).ptr;
         std::from_chars(text, end, magnitude);
     }
     return value.negative ? -magnitude : magnitude;
@@ -254,7 +256,6 @@ qsizetype writeExactSum(const Decimal &a, const Decimal &b, char decimal, char *
         --significant;
     return writeNumberText(negative, digits, significant, count - 1 + lowest, decimal, line);
 }
-
 
 // Digits alone, of at most 15, as a whole number.
 std::optional<quint64> readWhole(QByteArrayView field)
@@ -374,7 +375,8 @@ qsizetype writeNumberPairLine(QByteArrayView first, QByteArrayView second,
     // Far inside the range of a double, so that neither is too large or too
     // small for one, nor their sum.
     constexpr int widestExponent = 280;
-    if (!a || !b || std::abs(a->exponent) > widestExponent || std::abs(b->exponent) > widestExponent)
+    if (!a || !b || std::abs(a->exponent) > widestExponent
+        || std::abs(b->exponent) > widestExponent)
         return -1;
     if (const qsizetype exact = writeExactSum(*a, *b, separators.decimal, line); exact >= 0)
         return exact;

@@ -46,7 +46,8 @@ QString spokenConfigurationWord(const QString &word)
     return match.captured(1) + u' ' + match.captured(2) + u' ' + match.captured(3);
 }
 
-QString spokenWord(const QString &word, const ConfigDesign::SpokenHeading &heading, const QString &decimal)
+QString spokenWord(const QString &word, const ConfigDesign::SpokenHeading &heading,
+                   const QString &decimal)
 {
     // A dash stands for no value, and a voice says nothing for it.
     if (!word.isEmpty() && word.count(u'-') == word.size())
@@ -79,7 +80,8 @@ QString spokenLine(QStringView line, const SpokenColumns &columns)
         if (words[column].isEmpty())
             continue;
         const ConfigDesign::SpokenHeading &heading = ConfigDesign::spokenHeadings[column];
-        const QString separator = heading.configuration ? QStringLiteral(", ") : QStringLiteral(" ");
+        const QString separator = heading.configuration ? QStringLiteral(", ")
+                                                        : QStringLiteral(" ");
         said << designText(ConfigDesign::context, heading.before) + words[column].join(separator)
                 + designText(ConfigDesign::context, heading.after);
     }

@@ -47,8 +47,9 @@ public:
     int childCount() const override { return m_action->menu() ? 1 : 0; }
     QAccessibleInterface *child(int index) const override
     {
-        return index == 0 && m_action->menu() ? QAccessible::queryAccessibleInterface(m_action->menu())
-                                              : nullptr;
+        return index == 0 && m_action->menu()
+            ? QAccessible::queryAccessibleInterface(m_action->menu())
+            : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
@@ -113,8 +114,9 @@ public:
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
-        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface *>(this)
-                                                    : nullptr;
+        return type == QAccessible::ActionInterface
+            ? static_cast<QAccessibleActionInterface *>(this)
+            : nullptr;
     }
 
     QStringList actionNames() const override

@@ -19,8 +19,9 @@ void DesignedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *
 {
     // Item views ask for an item's focus frame with State_Item set.
     if (element == PE_FrameFocusRect && option->state.testFlag(State_Item)) {
-        const QPalette::ColorRole role =
-            option->state.testFlag(State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+        const QPalette::ColorRole role = option->state.testFlag(State_Selected)
+            ? QPalette::HighlightedText
+            : QPalette::Text;
         DevicePixels device(*painter);
         device.outline(option->rect, 1, option->palette.color(role));
         return;
@@ -43,9 +44,11 @@ struct PictureFiles
 
 constexpr std::array pictureFiles{
     PictureFiles{QStyle::SP_ToolBarHorizontalExtensionButton,
-                 u":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png", {8, 16, 32}},
+                 u":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png",
+                 {8, 16, 32}},
     PictureFiles{QStyle::SP_ToolBarVerticalExtensionButton,
-                 u":/qt-project.org/styles/commonstyle/images/toolbar-ext-v-%1.png", {5, 10, 20}},
+                 u":/qt-project.org/styles/commonstyle/images/toolbar-ext-v-%1.png",
+                 {5, 10, 20}},
 };
 
 }
@@ -53,8 +56,9 @@ constexpr std::array pictureFiles{
 QIcon DesignedStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
                                   const QWidget *widget) const
 {
-    const auto files = std::find_if(pictureFiles.cbegin(), pictureFiles.cend(),
-                                    [icon](const PictureFiles &entry) { return entry.icon == icon; });
+    const auto files = std::find_if(
+        pictureFiles.cbegin(), pictureFiles.cend(),
+        [icon](const PictureFiles &entry) { return entry.icon == icon; });
     if (files == pictureFiles.cend())
         return QProxyStyle::standardIcon(icon, option, widget);
     QString pattern = QString::fromUtf16(files->pattern);

@@ -57,11 +57,11 @@ void DevicePixels::outline(const QRect &box, int logicalWidth, const QColor &col
     // A free edge ends where the box ends on the device, so that no pixel of
     // the fill shows beyond it.
     const int right = sharedEdges.testFlag(Qt::RightEdge)
-                          ? column(box.x() + box.width() - logicalWidth)
-                          : std::max(device.left(), device.right() + 1 - width);
+        ? column(box.x() + box.width() - logicalWidth)
+        : std::max(device.left(), device.right() + 1 - width);
     const int bottom = sharedEdges.testFlag(Qt::BottomEdge)
-                           ? row(box.y() + box.height() - logicalWidth)
-                           : std::max(device.top(), device.bottom() + 1 - width);
+        ? row(box.y() + box.height() - logicalWidth)
+        : std::max(device.top(), device.bottom() + 1 - width);
     m_painter.fillRect(device.left(), device.top(), width, device.height(), colour);
     m_painter.fillRect(right, device.top(), width, device.height(), colour);
     m_painter.fillRect(device.left(), device.top(), device.width(), width, colour);

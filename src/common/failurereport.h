@@ -29,7 +29,7 @@ void endWithFailure(const std::exception &error);
 // Runs a slot's call into the model and hands any failure it throws to
 // endWithFailure, so that no exception leaves the slot into Qt's own frames.
 // A template, since the application's notify runs every event through it.
-template <typename CallIntoModel>
+template<typename CallIntoModel>
 void reportingFailures(CallIntoModel &&callIntoModel)
 {
     try {

@@ -15,13 +15,19 @@ namespace Fonts {
 void registerSubstitutes()
 {
     // Liberation Serif and Sans share the metrics of Times New Roman and Arial.
-    QFont::insertSubstitutions(QString::fromUtf8(timesNewRoman), {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(QString::fromUtf8(arial), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(
+        QString::fromUtf8(timesNewRoman),
+        {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QString::fromUtf8(arial),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     // MS Sans Serif is narrow; Liberation Sans keeps the status strip's dates and
     // times inside their boxes where DejaVu Sans, Qt's own fallback, does not.
-    QFont::insertSubstitutions(QString::fromUtf8(msSansSerif), {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QString::fromUtf8(msSansSerif),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     // Without a substitute Qt picks a face it does not report as fixed-pitch.
-    QFont::insertSubstitutions(QString::fromUtf8(fixedsys), {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    QFont::insertSubstitutions(
+        QString::fromUtf8(fixedsys),
+        {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
 }
 
 namespace {

@@ -117,8 +117,8 @@ std::optional<double> readNumber(QStringView text, const NumberSeparators &separ
     digits.reserve(body.size() + 24);
     bool seenDecimal = false;
     bool seenDigit = false;
-    long long wholeDigits = 0;      // significant digits before the separator
-    long long leadingFraction = 0;  // zeros after the separator before the first other digit
+    long long wholeDigits = 0;     // significant digits before the separator
+    long long leadingFraction = 0; // zeros after the separator before the first other digit
     bool seenSignificant = false;
     long long exponent = 0;
     while (i < body.size()) {
@@ -138,8 +138,8 @@ std::optional<double> readNumber(QStringView text, const NumberSeparators &separ
             seenDecimal = true;
             digits.push_back('.');
             i += separators.decimal.size();
-        } else if (const qsizetype group = groupLengthAt(body, i, separators);
-                   group > 0 && i > 0 && isDigit(body.at(i - 1)) && i + group < body.size()
+        } else if (const qsizetype group = groupLengthAt(body, i, separators); group > 0 && i > 0
+                   && isDigit(body.at(i - 1)) && i + group < body.size()
                    && isDigit(body.at(i + group))) {
             // Only among digits: one before it and one after it.
             i += group;
@@ -244,12 +244,14 @@ qsizetype writeNumberText(double value, char decimal, char *text)
     const double magnitude = std::fabs(value);
     char scientific[48];
     char *end = std::to_chars(scientific, scientific + sizeof scientific, magnitude,
-                              std::chars_format::scientific, significantDigits - 1).ptr;
+                              std::chars_format::scientific, significantDigits - 1)
+                    .ptr;
     double back = 0;
     if (magnitude >= 1e308 && std::from_chars(scientific, end, back).ec != std::errc()) {
         // Rounded up beyond the largest double: the digits are cut instead.
         end = std::to_chars(scientific, scientific + sizeof scientific, magnitude,
-                            std::chars_format::scientific, significantDigits + 4).ptr;
+                            std::chars_format::scientific, significantDigits + 4)
+                  .ptr;
         char *const e = std::find(scientific, end, 'e');
         char *const kept = scientific + significantDigits + 1;
         end = std::copy(e, end, kept);

@@ -66,8 +66,7 @@ void OwnTitleBar::install(QDialog *box)
     new OwnTitleBar(box);
 }
 
-OwnTitleBar::OwnTitleBar(QDialog *box)
-    : QWidget(box), m_box(box), m_closeBox(new CloseBox(this))
+OwnTitleBar::OwnTitleBar(QDialog *box) : QWidget(box), m_box(box), m_closeBox(new CloseBox(this))
 {
     setObjectName(QStringLiteral("titleBar"));
     setAccessibleName(tr("Title bar"));
@@ -87,7 +86,7 @@ QStyleOptionTitleBar OwnTitleBar::option() const
     // Styles draw a close box only on a bar with a system menu; without an
     // icon there is no menu button.
     option.titleBarFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowCloseButtonHint;
+        | Qt::WindowCloseButtonHint;
     option.titleBarState = Qt::WindowNoState;
     if (m_box->isActiveWindow()) {
         option.state |= QStyle::State_Active;
@@ -117,8 +116,8 @@ void OwnTitleBar::fitToBox()
     setMask(QRegion(rect()).subtracted(
         QRegion(rect().adjusted(borderWidth, borderWidth + height, -borderWidth, -borderWidth))));
     const QStyleOptionTitleBar drawn = option();
-    m_closeBox->setGeometry(style()->subControlRect(QStyle::CC_TitleBar, &drawn,
-                                                    QStyle::SC_TitleBarCloseButton, this));
+    m_closeBox->setGeometry(
+        style()->subControlRect(QStyle::CC_TitleBar, &drawn, QStyle::SC_TitleBarCloseButton, this));
     raise();
     update();
 }

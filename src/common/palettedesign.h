@@ -16,9 +16,26 @@ namespace PaletteDesign {
 
 // The roles of Qt's palette, by their names there.
 enum class Role {
-    window, windowText, base, alternateBase, text, placeholderText, button, buttonText,
-    brightText, light, midlight, mid, dark, shadow, highlight, highlightedText, link,
-    linkVisited, toolTipBase, toolTipText,
+    window,
+    windowText,
+    base,
+    alternateBase,
+    text,
+    placeholderText,
+    button,
+    buttonText,
+    brightText,
+    light,
+    midlight,
+    mid,
+    dark,
+    shadow,
+    highlight,
+    highlightedText,
+    link,
+    linkVisited,
+    toolTipBase,
+    toolTipText,
 };
 
 // A role's colour while its window is active, while it is not, and when the

@@ -13,7 +13,8 @@ bool isDigit(QChar c)
 // word is no number with a fraction.
 qsizetype fractionSeparatorIn(QStringView word)
 {
-    const qsizetype first = !word.isEmpty() && (word.front() == u'-' || word.front() == u'+') ? 1 : 0;
+    const qsizetype first = !word.isEmpty() && (word.front() == u'-' || word.front() == u'+') ? 1
+                                                                                              : 0;
     qsizetype separator = -1;
     for (qsizetype i = first; i < word.size(); ++i) {
         const QChar c = word.at(i);

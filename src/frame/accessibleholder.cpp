@@ -11,7 +11,8 @@ namespace {
 class AccessibleHolder : public QAccessibleWidget
 {
 public:
-    explicit AccessibleHolder(QMdiSubWindow *holder) : QAccessibleWidget(holder, QAccessible::Window)
+    explicit AccessibleHolder(QMdiSubWindow *holder)
+        : QAccessibleWidget(holder, QAccessible::Window)
     {
     }
 

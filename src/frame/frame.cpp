@@ -87,7 +87,8 @@ void keepOnlyMoveAndClose(QMdiSubWindow *holder)
             QStringList keyTexts;
             for (const QKeySequence &key : figureCloseKeys())
                 keyTexts << key.toString(QKeySequence::NativeText);
-            action->setText(action->text() + QLatin1Char('\t') + keyTexts.join(QStringLiteral(", ")));
+            action->setText(action->text() + QLatin1Char('\t')
+                            + keyTexts.join(QStringLiteral(", ")));
         } else if (action->isSeparator() || action->text() != moveText) {
             menu->removeAction(action);
         }
@@ -113,8 +114,8 @@ void openFocusContextMenu()
 }
 
 Main::Main(TimeSource now, QWidget *parent)
-    : QMainWindow(parent), m_now(std::move(now)), m_childArea(new QMdiArea),
-      m_statusStrip(nullptr), m_timer(new QTimer(this))
+    : QMainWindow(parent), m_now(std::move(now)), m_childArea(new QMdiArea), m_statusStrip(nullptr),
+      m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(tr("Orbalis - manager"));
@@ -198,8 +199,7 @@ void Main::createMenus()
 }
 
 QMdiSubWindow *Main::openFigure(QPointer<QMdiSubWindow> &slot,
-                                const std::function<FigureWindow *()> &create,
-                                Placement placement)
+                                const std::function<FigureWindow *()> &create, Placement placement)
 {
     if (!slot) {
         // The figure is made first: a figure that fails while being made leaves
@@ -249,12 +249,14 @@ void Main::openTable()
 
 void Main::openConfig()
 {
-    openFigure(m_config, [] { return new fconfig; }, Placement::Corner);
+    openFigure(
+        m_config, [] { return new fconfig; }, Placement::Corner);
 }
 
 void Main::openConnect()
 {
-    openFigure(m_connect, [] { return new fconnect; }, Placement::WhereTheWindowSystemPuts);
+    openFigure(
+        m_connect, [] { return new fconnect; }, Placement::WhereTheWindowSystemPuts);
 }
 
 void Main::showAbout()

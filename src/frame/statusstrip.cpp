@@ -26,8 +26,7 @@ StatusStrip::StatusStrip(QWidget *parent) : QWidget(parent)
 void StatusStrip::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const int shortfall =
-        std::max(0, twipsToPixels(FrameDesign::contentsWidthTwips) - width());
+    const int shortfall = std::max(0, twipsToPixels(FrameDesign::contentsWidthTwips) - width());
     for (const auto &[control, designedLeft] : m_designedLefts)
         control->move(designedLeft - shortfall, control->y());
 }

@@ -124,7 +124,8 @@ void ElementTile::setSelectedOne(bool selectedOne)
     // a listener, asking for the event's interface would only make one.
     if (!QAccessible::isActive())
         return;
-    QAccessibleEvent event(this, selectedOne ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+    QAccessibleEvent event(this,
+                           selectedOne ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
     QAccessible::updateAccessibility(&event);
 }
 
@@ -198,8 +199,8 @@ void ElementTile::drawWideSymbol(QPainter &painter)
     const QRect tile = device.deviceRect(rect());
     const int border = device.across(1);
     const int lastInside = (m_sharedEdges->testFlag(Qt::RightEdge) ? device.column(width() - 1)
-                                                                    : tile.right() + 1 - border)
-                           - 1;
+                                                                   : tile.right() + 1 - border)
+        - 1;
     // The device columns the glyphs may cover.
     const int first = tile.left() + border + 1;
     const int last = lastInside - 1;

@@ -32,7 +32,11 @@ constexpr LabelDesign text(const char *name, const char *text, TwipsRect place, 
 constexpr LabelDesign panelText(const char *name, const char *text, TwipsRect place,
                                 FontDesign font, Qt::Alignment alignment)
 {
-    return {.name = name, .text = text, .place = place, .font = font, .alignment = alignment,
+    return {.name = name,
+            .text = text,
+            .place = place,
+            .font = font,
+            .alignment = alignment,
             .accessibleDescription = text};
 }
 
@@ -40,7 +44,10 @@ constexpr LabelDesign panelText(const char *name, const char *text, TwipsRect pl
 // pixels wider than the boxes drawn for the original.
 constexpr LabelDesign numeral(const char *name, const char *text, TwipsRect place)
 {
-    return {.name = name, .text = text, .place = place, .font = Fonts::times975Bold,
+    return {.name = name,
+            .text = text,
+            .place = place,
+            .font = Fonts::times975Bold,
             .sizedToText = true};
 }
 
@@ -48,7 +55,10 @@ constexpr LabelDesign numeral(const char *name, const char *text, TwipsRect plac
 // assistive tools call it by its class. Its caption stands beside it.
 constexpr LabelDesign swatch(const char *name, TwipsRect place, ElementClass elementClass)
 {
-    return {.name = name, .place = place, .background = colourOf(elementClass), .border = true,
+    return {.name = name,
+            .place = place,
+            .background = colourOf(elementClass),
+            .border = true,
             .accessibleName = colourNameOf(elementClass)};
 }
 
@@ -160,9 +170,13 @@ inline constexpr std::array<LabelDesign, 6> legend{{
     caption("Label36", {9765, 2415, 960, 225}, ElementClass::Nonmetal),
 }};
 
-inline constexpr std::array<std::span<const LabelDesign>, 7> fixedLabels{
-    {{&period, 1}, periodNumbers, groupNumerals, mainGroupCaptions, transitionCaptions, seriesNames,
-     legend}};
+inline constexpr std::array<std::span<const LabelDesign>, 7> fixedLabels{{{&period, 1},
+                                                                          periodNumbers,
+                                                                          groupNumerals,
+                                                                          mainGroupCaptions,
+                                                                          transitionCaptions,
+                                                                          seriesNames,
+                                                                          legend}};
 
 // Where the tiles of a row begin, and those of a column (1 to 18): the periods
 // on a 420-twip pitch down, the two series below them after a gap, and the
@@ -190,8 +204,8 @@ LabelDesign tileOf(const ElementRecord &record);
 
 // Down the left edge of hafnium's and rutherfordium's tiles and on past the
 // two series.
-inline constexpr LineDesign line1{.name = "Line1", .line = {{2520, 4095}, {2520, 6300}},
-                                  .widthPixels = 3};
+inline constexpr LineDesign line1{
+    .name = "Line1", .line = {{2520, 4095}, {2520, 6300}}, .widthPixels = 3};
 
 // The column of buttons, from the top, with the sum box between Add and Clear.
 inline constexpr ButtonDesign generalProperties{

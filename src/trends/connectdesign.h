@@ -28,8 +28,11 @@ constexpr LineDesign arrow(const char *name, LineSegment shaft, LineSegment stro
 constexpr PictureDesign tablePicture(const char *name, TwipsRect place, const char *spokenName,
                                      const char *spokenDescription)
 {
-    return {.name = name, .place = place, .picture = "pictures/table",
-            .accessibleName = spokenName, .accessibleDescription = spokenDescription};
+    return {.name = name,
+            .place = place,
+            .picture = "pictures/table",
+            .accessibleName = spokenName,
+            .accessibleDescription = spokenDescription};
 }
 
 inline constexpr WindowDesign window{

@@ -22,7 +22,8 @@ namespace {
 QPixmap pictureFor(const PictureDesign &design, qreal ratio)
 {
     const QString name = QStringLiteral(":/") + QString::fromUtf8(design.picture);
-    QImage image = readPicture(name + (ratio > 1 ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
+    QImage image = readPicture(name
+                               + (ratio > 1 ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
     const QSize device = design.place.toPixels().size() * ratio;
     if (image.size() != device)
         image = image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -6,16 +6,16 @@
 #include "frame/frame.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
-#include "workingfolder.h"
 #include "testmain.h"
+#include "workingfolder.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
 #include <QMdiSubWindow>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
@@ -120,12 +120,18 @@ void tst_fconfig::headings_data()
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("lines");
-    QTest::newRow("Label1") << "Label1" << "Element:" << 315 << 945 << 855 << 1;
-    QTest::newRow("Label2") << "Label2" << "Symbol:" << 1575 << 945 << 855 << 1;
-    QTest::newRow("Label3") << "Label3" << "Atomic number:" << 2625 << 735 << 855 << 2;
-    QTest::newRow("Label4") << "Label4" << "Relative atomic mass:" << 3675 << 525 << 855 << 3;
-    QTest::newRow("Label5") << "Label5" << "Atomic Radius (pm):" << 5145 << 525 << 855 << 3;
-    QTest::newRow("Label6") << "Label6" << "Electron configuration:" << 6510 << 945 << 2325 << 1;
+    QTest::newRow("Label1") << "Label1"
+                            << "Element:" << 315 << 945 << 855 << 1;
+    QTest::newRow("Label2") << "Label2"
+                            << "Symbol:" << 1575 << 945 << 855 << 1;
+    QTest::newRow("Label3") << "Label3"
+                            << "Atomic number:" << 2625 << 735 << 855 << 2;
+    QTest::newRow("Label4") << "Label4"
+                            << "Relative atomic mass:" << 3675 << 525 << 855 << 3;
+    QTest::newRow("Label5") << "Label5"
+                            << "Atomic Radius (pm):" << 5145 << 525 << 855 << 3;
+    QTest::newRow("Label6") << "Label6"
+                            << "Electron configuration:" << 6510 << 945 << 2325 << 1;
 }
 
 void tst_fconfig::headings()
@@ -193,7 +199,8 @@ void tst_fconfig::listAndButton()
     QVERIFY(m_work->writeDataFile("\"a\",\"\"\r\n\"bcd\",\"\"\r\n"));
     fconfig rows;
     const QRect first = rows.list()->visualRect(rows.list()->model()->index(0, 0));
-    QCOMPARE(rows.list()->visualRect(rows.list()->model()->index(1, 0)), first.translated(0, first.height()));
+    QCOMPARE(rows.list()->visualRect(rows.list()->model()->index(1, 0)),
+             first.translated(0, first.height()));
     QCOMPARE(first.width(), rows.list()->viewport()->width());
     // Nothing sorts the rows between the file and the screen.
     QVERIFY(!qobject_cast<QSortFilterProxyModel *>(list->model()));
@@ -213,9 +220,12 @@ void tst_fconfig::columnsStandUnderHeadings()
 {
     // A mark in each heading's column, drawn on screen, lands within a few
     // pixels of that heading's left edge.
-    const std::array<std::pair<const char *, int>, 6> columns{
-        {{"Label1", 0}, {"Label2", 10}, {"Label3", 19}, {"Label4", 28}, {"Label5", 40},
-         {"Label6", 51}}};
+    const std::array<std::pair<const char *, int>, 6> columns{{{"Label1", 0},
+                                                               {"Label2", 10},
+                                                               {"Label3", 19},
+                                                               {"Label4", 28},
+                                                               {"Label5", 40},
+                                                               {"Label6", 51}}};
     QByteArray marks(60, ' ');
     for (const auto &column : columns)
         marks[column.second] = 'X';
@@ -244,7 +254,9 @@ void tst_fconfig::columnsStandUnderHeadings()
         const int headingLeft = inFrame(window, columns[i].first).left() - list->x();
         QVERIFY2(qAbs(inkStarts[int(i)] - headingLeft) <= 4,
                  qPrintable(QStringLiteral("%1: mark at %2, heading at %3")
-                                .arg(QString::fromUtf8(columns[i].first)).arg(inkStarts[int(i)]).arg(headingLeft)));
+                                .arg(QString::fromUtf8(columns[i].first))
+                                .arg(inkStarts[int(i)])
+                                .arg(headingLeft)));
     }
 }
 

@@ -44,12 +44,11 @@ private:
 
 namespace {
 
-const QStringList failureNames{u"File not found: "_s,         u"Permission denied: "_s,
-                               u"Is a folder: "_s,             u"Not a regular file: "_s,
-                               u"Too many levels of links: "_s, u"File too large: "_s,
-                               u"Input past end of file: "_s,  u"Type mismatch in "_s,
-                               u"Overflow in "_s,              u"Too many lines in "_s,
-                               u"Out of memory reading "_s};
+const QStringList failureNames{
+    u"File not found: "_s,         u"Permission denied: "_s,        u"Is a folder: "_s,
+    u"Not a regular file: "_s,     u"Too many levels of links: "_s, u"File too large: "_s,
+    u"Input past end of file: "_s, u"Type mismatch in "_s,          u"Overflow in "_s,
+    u"Too many lines in "_s,       u"Out of memory reading "_s};
 
 // Reads as a user whom permissions stop: where the test runs as root, whom
 // none stop, as nobody for as long as this lives.
@@ -113,9 +112,8 @@ const NumberSeparators swedish = NumberSeparators::of(QLocale(QStringLiteral("sv
 // The data file of the working folder, read as the program reads it.
 ReadOutcome readWorkingFolderFile()
 {
-    return outcomeOf([](ListLines &lines) {
-        readListLines(QStringLiteral("econf.db"), lines, swedish);
-    });
+    return outcomeOf(
+        [](ListLines &lines) { readListLines(QStringLiteral("econf.db"), lines, swedish); });
 }
 
 bool isNamedFailure(const QString &message)
@@ -164,49 +162,53 @@ void tst_hostile::hostileFile_data()
     QTest::newRow("NUL bytes are text")
         << file << QByteArray("a\0b,c\0\r\n\0,\0\r\n", 13) << 2
         << QStringList{u"a"_s + nul + u"bc"_s + nul, nul + nul} << qsizetype(-1) << none;
-    QTest::newRow("only NUL bytes") << file << QByteArray(4096, '\0') << 0 << QStringList()
-        << qsizetype(-1) << pastEnd;
+    QTest::newRow("only NUL bytes")
+        << file << QByteArray(4096, '\0') << 0 << QStringList() << qsizetype(-1) << pastEnd;
     QTest::newRow("10 MB line without a line end")
         << file << tenMegabytes.toLatin1() + ",y" << 1 << QStringList()
         << qsizetype(tenMegabytes.size() + 1) << none;
-    QTest::newRow("10 MB quoted line") << file
-        << "\"" + tenMegabytes.toLatin1() + "\",\"\"\r\n" << 1
-        << QStringList() << qsizetype(tenMegabytes.size()) << none;
+    QTest::newRow("10 MB quoted line")
+        << file << "\"" + tenMegabytes.toLatin1() + "\",\"\"\r\n"
+        << 1 << QStringList() << qsizetype(tenMegabytes.size()) << none;
     QTest::newRow("unterminated quote at the end, second field")
         << file << QByteArray("a,\"bc") << 1 << QStringList{u"abc"_s} << qsizetype(-1) << none;
     QTest::newRow("unterminated quote at the end, first field")
-        << file << QByteArray("a,b\r\n\"bc") << 1 << QStringList{u"ab"_s} << qsizetype(-1) << pastEnd;
+        << file << QByteArray("a,b\r\n\"bc") << 1 << QStringList{u"ab"_s} << qsizetype(-1)
+        << pastEnd;
     // Every comma has a field after it, so n commas are n + 1 fields.
-    QTest::newRow("six commas, seven fields") << file << QByteArray(",,,,,,") << 3
-                                              << QStringList{u""_s, u""_s, u""_s} << qsizetype(0) << pastEnd;
-    QTest::newRow("five commas, six fields") << file << QByteArray(",,,,,") << 3
-                                             << QStringList{u""_s, u""_s, u""_s} << qsizetype(0) << none;
-    QTest::newRow("a million commas") << file << QByteArray(1000000, ',') << 500000 << QStringList()
-                                      << qsizetype(0) << pastEnd;
-    QTest::newRow("a comma ending the last line") << file << QByteArray("a,b,\r\n") << 1
-                                                  << QStringList{u"ab"_s} << qsizetype(2) << pastEnd;
-    QTest::newRow("a comma ending the file") << file << QByteArray("a,b\r\nc,") << 2
-                                             << QStringList{u"ab"_s, u"c"_s} << qsizetype(2) << none;
+    QTest::newRow("six commas, seven fields")
+        << file << QByteArray(",,,,,,") << 3 << QStringList{u""_s, u""_s, u""_s} << qsizetype(0)
+        << pastEnd;
+    QTest::newRow("five commas, six fields")
+        << file << QByteArray(",,,,,") << 3 << QStringList{u""_s, u""_s, u""_s} << qsizetype(0)
+        << none;
+    QTest::newRow("a million commas")
+        << file << QByteArray(1000000, ',') << 500000 << QStringList() << qsizetype(0) << pastEnd;
+    QTest::newRow("a comma ending the last line")
+        << file << QByteArray("a,b,\r\n") << 1 << QStringList{u"ab"_s} << qsizetype(2) << pastEnd;
+    QTest::newRow("a comma ending the file")
+        << file << QByteArray("a,b\r\nc,") << 2 << QStringList{u"ab"_s, u"c"_s} << qsizetype(2)
+        << none;
     QTest::newRow("only quotes") << file << QByteArray(10001, '"') << 0 << QStringList()
-        << qsizetype(-1) << pastEnd;
+                                 << qsizetype(-1) << pastEnd;
     QTest::newRow("quotes by pairs") << file << QByteArray("\"\",\"\"\r\n\"\"\"\",\"\"\"\"") << 2
                                      << QStringList{u""_s, u""_s} << qsizetype(0) << none;
     QTest::newRow("first number too large for a double")
-        << file << "1" + QByteArray(400, '0') + ",1\r\n" << 0 << QStringList()
-        << qsizetype(-1) << mismatch;
+        << file << "1" + QByteArray(400, '0') + ",1\r\n"
+        << 0 << QStringList() << qsizetype(-1) << mismatch;
     QTest::newRow("second number too large for a double")
-        << file << "1,\"1" + QByteArray(400, '0') + "\"\r\n" << 0 << QStringList() << qsizetype(-1)
-        << mismatch;
+        << file << "1,\"1" + QByteArray(400, '0') + "\"\r\n"
+        << 0 << QStringList() << qsizetype(-1) << mismatch;
     QTest::newRow("sum beyond a double")
-        << file << "17" + QByteArray(307, '0') + ",\"17" + QByteArray(307, '0') + "\"\r\n" << 0
-        << QStringList() << qsizetype(-1) << QStringLiteral("Overflow in econf.db");
-    QTest::newRow("tiny number") << file << "0." + QByteArray(400, '0') + "1,0\r\n" << 1
-                                 << QStringList{u"0"_s} << qsizetype(-1) << none;
-    QTest::newRow("CR without LF, many lines") << file
-        << QByteArray("a,b\r").repeated(100000) << 100000
-        << QStringList{u"ab"_s, u"ab"_s} << qsizetype(2) << none;
+        << file << "17" + QByteArray(307, '0') + ",\"17" + QByteArray(307, '0') + "\"\r\n"
+        << 0 << QStringList() << qsizetype(-1) << QStringLiteral("Overflow in econf.db");
+    QTest::newRow("tiny number") << file << "0." + QByteArray(400, '0') + "1,0\r\n"
+                                 << 1 << QStringList{u"0"_s} << qsizetype(-1) << none;
+    QTest::newRow("CR without LF, many lines")
+        << file << QByteArray("a,b\r").repeated(100000) << 100000 << QStringList{u"ab"_s, u"ab"_s}
+        << qsizetype(2) << none;
     QTest::newRow("LF CR order") << file << QByteArray("a,b\n\rc,d\n\r") << 2
-        << QStringList{u"ab"_s, u"cd"_s} << qsizetype(2) << none;
+                                 << QStringList{u"ab"_s, u"cd"_s} << qsizetype(2) << none;
     QTest::newRow("a million blank lines") << file << QByteArray("\r\n").repeated(1000000) << 0
                                            << QStringList() << qsizetype(-1) << none;
     // Bytes that are not UTF-8 make the whole file Windows-1252.
@@ -226,40 +228,44 @@ void tst_hostile::hostileFile_data()
         << "\"\xc3\x85\",\"\"\r\n" + QByteArray("a,b\r\n").repeated(200000) + "\xc3\xa9,\"\"\r\n"
         << 200002 << QStringList{QStringLiteral("Å"), QStringLiteral("ab")} << qsizetype(-1)
         << none;
-    QTest::newRow("byte-order marks") << file
-        << QByteArray("\xef\xbb\xbf" "a,\xef\xbb\xbf" "b\r\n") << 1
-        << QStringList{QStringLiteral("a\ufeffb")} << qsizetype(-1) << none;
-    QTest::newRow("50 MB line after a comma")
-        << file << "a," + QByteArray(50 << 20, 'x') << 1 << QStringList()
-        << qsizetype((50 << 20) + 1) << none;
+    QTest::newRow("byte-order marks")
+        << file
+        << QByteArray("\xef\xbb\xbf"
+                      "a,\xef\xbb\xbf"
+                      "b\r\n")
+        << 1 << QStringList{QStringLiteral("a\ufeffb")} << qsizetype(-1) << none;
+    QTest::newRow("50 MB line after a comma") << file << "a," + QByteArray(50 << 20, 'x') << 1
+                                              << QStringList() << qsizetype((50 << 20) + 1) << none;
     QTest::newRow("a million empty pairs") << file << QByteArray(",\n").repeated(1000000) << 1000000
                                            << QStringList{u""_s, u""_s} << qsizetype(0) << none;
     QTest::newRow("empty pairs and CR LF") << file << QByteArray(",\r\n").repeated(100000) << 100000
                                            << QStringList{u""_s, u""_s} << qsizetype(0) << none;
     QTest::newRow("lines of 254 to 256 characters")
-        << file << "a," + QByteArray(253, 'b') + "\na," + QByteArray(254, 'b') + "\na,"
-               + QByteArray(255, 'b') + "\n,\n"
+        << file
+        << "a," + QByteArray(253, 'b') + "\na," + QByteArray(254, 'b') + "\na,"
+            + QByteArray(255, 'b') + "\n,\n"
         << 4
-        << QStringList{u"a"_s + QString(253, u'b'), u"a"_s + QString(254, u'b'), u"a"_s + QString(255, u'b'), u""_s}
+        << QStringList{u"a"_s + QString(253, u'b'), u"a"_s + QString(254, u'b'),
+                       u"a"_s + QString(255, u'b'), u""_s}
         << qsizetype(256) << none;
     QTest::newRow("long and short lines by turns")
         << file << ("a," + QByteArray(300, 'x') + "\n,\na,b\n").repeated(1000) << 3000
-        << QStringList{u"a"_s + QString(300, u'x'), u""_s, u"ab"_s, u"a"_s + QString(300, u'x')} << qsizetype(301)
-        << none;
+        << QStringList{u"a"_s + QString(300, u'x'), u""_s, u"ab"_s, u"a"_s + QString(300, u'x')}
+        << qsizetype(301) << none;
     QTest::newRow("named pipe") << QStringLiteral("fifo") << QByteArray() << 0 << QStringList()
                                 << qsizetype(-1) << QStringLiteral("Not a regular file: econf.db");
-    QTest::newRow("link to a device") << QStringLiteral("device") << QByteArray() << 0
-                                      << QStringList() << qsizetype(-1)
-                                      << QStringLiteral("Not a regular file: econf.db");
+    QTest::newRow("link to a device")
+        << QStringLiteral("device") << QByteArray() << 0 << QStringList() << qsizetype(-1)
+        << QStringLiteral("Not a regular file: econf.db");
     QTest::newRow("sparse file over the limit")
         << QStringLiteral("sparse") << QByteArray() << 0 << QStringList() << qsizetype(-1)
         << QStringLiteral("File too large: econf.db\n\nThe file holds 268435457 bytes or more; "
                           "the program reads files of up to 268435456 bytes (256 MiB).");
     QTest::newRow("folder") << QStringLiteral("folder") << QByteArray() << 0 << QStringList()
                             << qsizetype(-1) << QStringLiteral("Is a folder: econf.db");
-    QTest::newRow("link loop")
-        << QStringLiteral("loop") << QByteArray() << 0 << QStringList() << qsizetype(-1)
-        << QStringLiteral("Too many levels of links: econf.db");
+    QTest::newRow("link loop") << QStringLiteral("loop") << QByteArray() << 0 << QStringList()
+                               << qsizetype(-1)
+                               << QStringLiteral("Too many levels of links: econf.db");
     // Looking at a name needs the folders on the way searched; reading the
     // file needs it readable. Only what the system said is told.
     QTest::newRow("working folder that may not be searched")
@@ -340,9 +346,10 @@ void tst_hostile::randomBytesReadAlikeInAnyBlocks()
     for (quint32 seed = 2; seed < 10; ++seed) {
         const QByteArray bytes = randomBytes(seed, 64 << 10);
         QVERIFY(m_work->writeDataFile(bytes));
-        const QString difference =
-            differenceBetween(readWorkingFolderFile(), readInBlocks(bytes, 7, swedish));
-        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("seed %1: ").arg(seed) + difference));
+        const QString difference = differenceBetween(readWorkingFolderFile(),
+                                                     readInBlocks(bytes, 7, swedish));
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("seed %1: ").arg(seed) + difference));
     }
 }
 
@@ -350,13 +357,15 @@ void tst_hostile::unreadableFile()
 {
     QVERIFY(m_work->writeDataFile("a,b\r\n"));
     QVERIFY(QFile::setPermissions(QStringLiteral("econf.db"), QFileDevice::WriteOwner));
-    QVERIFY(QFile::setPermissions(m_work->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                      | QFileDevice::ExeOwner | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(m_work->path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                      | QFileDevice::ExeOwner | QFileDevice::ExeOther));
     const AsAnotherUser user;
     QFile probe(QStringLiteral("econf.db"));
     if (probe.open(QIODevice::ReadOnly))
         QSKIP("this user reads files whatever their permissions");
-    QVERIFY(readWorkingFolderFile().failure.startsWith(QStringLiteral("Permission denied: econf.db")));
+    QVERIFY(
+        readWorkingFolderFile().failure.startsWith(QStringLiteral("Permission denied: econf.db")));
 }
 
 void tst_hostile::tooManyOpenFiles()
@@ -404,8 +413,9 @@ void tst_hostile::tooManyLines()
     } catch (const Failure &failure) {
         message = failure.message();
     }
-    QCOMPARE(message, QStringLiteral("Too many lines in econf.db: more than 3.\n\nThe list holds at "
-                                     "most 3 lines."));
+    QCOMPARE(message,
+             QStringLiteral("Too many lines in econf.db: more than 3.\n\nThe list holds at "
+                            "most 3 lines."));
     QCOMPARE(lines.count(), 3);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "atoms/listreader.h"
 #include "atoms/listlines.h"
+#include "atoms/listreader.h"
 #include "atoms/pairvalue.h"
 #include "atoms/textencoding.h"
 #include "blockreading.h"
@@ -83,8 +83,8 @@ QString randomSecond(QRandomGenerator &random, const NumberSeparators &separator
     const char *const signs[] = {"", "", "-", "+"};
     text = QString::fromLatin1(signs[random.bounded(4)]);
     // Where a locale groups with a no-break space, any of these groups too.
-    const QStringList spaceGroups{QStringLiteral(" "), QStringLiteral("\u00a0"), QStringLiteral("\u202f"),
-                                  QStringLiteral("\u2009")};
+    const QStringList spaceGroups{QStringLiteral(" "), QStringLiteral("\u00a0"),
+                                  QStringLiteral("\u202f"), QStringLiteral("\u2009")};
     const QString group = separators.group.size() == 1 && separators.group.front().isSpace()
         ? spaceGroups.at(random.bounded(windows1252 ? 2 : spaceGroups.size()))
         : separators.group;
@@ -95,12 +95,15 @@ QString randomSecond(QRandomGenerator &random, const NumberSeparators &separator
     if (random.bounded(2))
         text += separators.decimal + digitsOf(random, 16);
     if (random.bounded(4) == 0)
-        text += QStringLiteral("E%1%2").arg(random.bounded(2) ? u'-' : u'+').arg(random.bounded(330));
+        text +=
+            QStringLiteral("E%1%2").arg(random.bounded(2) ? u'-' : u'+').arg(random.bounded(330));
     // Blanks around a number are any white space.
     const QStringList blanks = windows1252
-        ? QStringList{QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("\v"), QStringLiteral("\u00a0")}
-        : QStringList{QStringLiteral(" "), QStringLiteral("\f"), QStringLiteral("\u00a0"), QStringLiteral("\u0085"),
-                      QStringLiteral("\u2003"), QStringLiteral("\u3000"), QStringLiteral("\u2029")};
+        ? QStringList{QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("\v"),
+                      QStringLiteral("\u00a0")}
+        : QStringList{QStringLiteral(" "),      QStringLiteral("\f"),     QStringLiteral("\u00a0"),
+                      QStringLiteral("\u0085"), QStringLiteral("\u2003"), QStringLiteral("\u3000"),
+                      QStringLiteral("\u2029")};
     if (random.bounded(4) == 0)
         text.prepend(blanks.at(random.bounded(blanks.size())));
     if (random.bounded(4) == 0)
@@ -145,9 +148,11 @@ void tst_reader::readsDataFile_data()
     row("no-final-line-end.db", {u"ab"_s});
     row("decimal-sum.db", {u"3,75"_s, u"3"_s, u"7"_s});
     QTest::newRow("decimal-sum.db en_US")
-        << "decimal-sum.db" << "en_US" << QStringList{u"226.5"_s, u"3"_s, u"7"_s} << QString();
+        << "decimal-sum.db"
+        << "en_US" << QStringList{u"226.5"_s, u"3"_s, u"7"_s} << QString();
     QTest::newRow("decimal-sum.db de_DE")
-        << "decimal-sum.db" << "de_DE" << QStringList{u"3,75"_s, u"3"_s, u"7"_s} << QString();
+        << "decimal-sum.db"
+        << "de_DE" << QStringList{u"3,75"_s, u"3"_s, u"7"_s} << QString();
     // German groups digits with a point, which counts only among digits.
     row("grouping-before-digits.db", {}, "Type mismatch in econf.db", "de_DE");
     row("empty-first.db", {u"x"_s, u"y"_s, u"z"_s});
@@ -161,10 +166,29 @@ void tst_reader::readsDataFile_data()
     row("windows-1252.db", {QStringLiteral("Ångström Å"), QStringLiteral("café Müller")});
     // Short lines are read sixteen bytes at a time; each that is not a plain
     // pair takes the long way in the middle of them.
-    row("short-lines.db", {u"ab"_s, u"cd"_s, u"ef"_s, u"x"_s, u"y"_s, u"3"_s, u"gh"_s, u"ij"_s, u"kl"_s,
-                           u"mn"_s, u"op"_s, u"qr"_s, QStringLiteral("Angåt"), u"uv"_s,
-                           u"longer than sixteenbytes"_s, u"wx"_s, u"1"_s, u"yz"_s, u"11"_s, u"0"_s,
-                           u"abcd"_s, u"efgh"_s});
+    row("short-lines.db",
+        {u"ab"_s,
+         u"cd"_s,
+         u"ef"_s,
+         u"x"_s,
+         u"y"_s,
+         u"3"_s,
+         u"gh"_s,
+         u"ij"_s,
+         u"kl"_s,
+         u"mn"_s,
+         u"op"_s,
+         u"qr"_s,
+         QStringLiteral("Angåt"),
+         u"uv"_s,
+         u"longer than sixteenbytes"_s,
+         u"wx"_s,
+         u"1"_s,
+         u"yz"_s,
+         u"11"_s,
+         u"0"_s,
+         u"abcd"_s,
+         u"efgh"_s});
     row("missing", {}, "File not found: econf.db");
     row("directory", {}, "Is a folder: econf.db");
 }
@@ -181,9 +205,8 @@ void tst_reader::readsDataFile()
         QVERIFY(QFile::copy(fixtures + fixture, QStringLiteral("econf.db")));
 
     const NumberSeparators separators = NumberSeparators::of(QLocale(locale));
-    const ReadOutcome outcome = outcomeOf([&](ListLines &read) {
-        readDataFile(dataFileName(), read, separators);
-    });
+    const ReadOutcome outcome = outcomeOf(
+        [&](ListLines &read) { readDataFile(dataFileName(), read, separators); });
 
     QCOMPARE(outcome.lines, lines);
     if (failure.isEmpty())
@@ -211,8 +234,8 @@ void tst_reader::blockBoundariesChangeNothing()
     const NumberSeparators separators = NumberSeparators::of(QLocale(QStringLiteral("sv_SE")));
     const ReadOutcome whole = readWhole(bytes, separators);
     for (qsizetype blockSize : {1, 2, 3, 5}) {
-        const QString difference =
-            differenceBetween(whole, readInBlocks(bytes, blockSize, separators));
+        const QString difference = differenceBetween(whole,
+                                                     readInBlocks(bytes, blockSize, separators));
         QVERIFY2(difference.isEmpty(),
                  qPrintable(QStringLiteral("blocks of %1: ").arg(blockSize) + difference));
     }
@@ -239,7 +262,9 @@ void tst_reader::encodingOfTheWholeFile_data()
         << QByteArray("\xc3\x85 \xe2\x82\xac \xf0\x9f\x98\x80 \xf4\x8f\xbf\xbf") << true;
     QTest::newRow("Windows-1252 letters") << QByteArray("\xc5ngstr\xf6m") << false;
     QTest::newRow("stray continuation byte") << QByteArray("a\x80") << false;
-    QTest::newRow("lead byte without its continuation") << QByteArray("\xc3" "a") << false;
+    QTest::newRow("lead byte without its continuation") << QByteArray("\xc3"
+                                                                      "a")
+                                                        << false;
     QTest::newRow("cut off by the end") << QByteArray("a\xe2\x82") << false;
     QTest::newRow("overlong two bytes") << QByteArray("\xc1\xbf") << false;
     QTest::newRow("overlong three bytes") << QByteArray("\xe0\x9f\xbf") << false;
@@ -302,12 +327,13 @@ void tst_reader::numberPairsAreWrittenAsTheirSums()
         // The reader's shortcut writes a line only where readNumber reads
         // both, and then the same line.
         char line[longestNumberPairLine];
-        const qsizetype written =
-            writeNumberPairLine(first.toLatin1(), QByteArray(encoder(second)), AsciiSeparators::of(separators),
-                                windows1252 ? TextEncoding::Windows1252 : TextEncoding::Utf8, line);
-        if (written >= 0 && (!sums || QLatin1String(line, written) != toNumberText(*a + *b, separators)))
-            QFAIL(qPrintable(QStringLiteral("%1 and %2 make %3").arg(first, second,
-                                                                   QLatin1String(line, written))));
+        const qsizetype written = writeNumberPairLine(
+            first.toLatin1(), QByteArray(encoder(second)), AsciiSeparators::of(separators),
+            windows1252 ? TextEncoding::Windows1252 : TextEncoding::Utf8, line);
+        if (written >= 0
+            && (!sums || QLatin1String(line, written) != toNumberText(*a + *b, separators)))
+            QFAIL(qPrintable(QStringLiteral("%1 and %2 make %3")
+                                 .arg(first, second, QLatin1String(line, written))));
         if (!sums)
             continue;
         expected << toNumberText(*a + *b, separators);
@@ -336,7 +362,8 @@ void tst_reader::linesKeepTheirText_data()
 void tst_reader::linesKeepTheirText()
 {
     QFETCH(bool, windows1252);
-    const QStringList latin{QStringLiteral("\u00c5"), QStringLiteral("\u00e9"), QStringLiteral("\u00a0")};
+    const QStringList latin{QStringLiteral("\u00c5"), QStringLiteral("\u00e9"),
+                            QStringLiteral("\u00a0")};
     const QStringList beyond = windows1252
         ? QStringList{QStringLiteral("\u20ac"), QStringLiteral("\u2013"), QStringLiteral("\u0160")}
         : QStringList{QStringLiteral("\u20ac"), QStringLiteral("\u0416"), QStringLiteral("\u4e2d"),
@@ -375,10 +402,11 @@ void tst_reader::linesKeepTheirText()
         QCOMPARE(lines.lengthOf(row), written[row].size());
         QCOMPARE(lines.slice(row, 3, 40), written[row].mid(3, 40));
     }
-    QCOMPARE(lines.lengthOf(lines.longestRow()),
-             std::max_element(written.begin(), written.end(), [](const QString &a, const QString &b) {
-                 return a.size() < b.size();
-             })->size());
+    QCOMPARE(
+        lines.lengthOf(lines.longestRow()),
+        std::max_element(written.begin(), written.end(), [](const QString &a, const QString &b) {
+            return a.size() < b.size();
+        })->size());
 }
 
 // The list's own search for lines that start with a text, a view's keyboard
@@ -386,9 +414,13 @@ void tst_reader::linesKeepTheirText()
 void tst_reader::searchFindsWhatTheModelWould()
 {
     QByteArray file;
-    const QStringList starts{QStringLiteral("ab"), QStringLiteral("Ab"), QStringLiteral("\u00c5ngstr"),
-                             QStringLiteral("\u00e5ngstr"), QStringLiteral("\u0416a"),
-                             QStringLiteral("\u0436a"), QStringLiteral("a")};
+    const QStringList starts{QStringLiteral("ab"),
+                             QStringLiteral("Ab"),
+                             QStringLiteral("\u00c5ngstr"),
+                             QStringLiteral("\u00e5ngstr"),
+                             QStringLiteral("\u0416a"),
+                             QStringLiteral("\u0436a"),
+                             QStringLiteral("a")};
     QRandomGenerator random(3);
     for (int row = 0; row < 700; ++row) {
         const QString line = starts.at(random.bounded(starts.size()))
@@ -399,9 +431,10 @@ void tst_reader::searchFindsWhatTheModelWould()
     ListLines lines;
     readListLines(dataFileName(), lines, NumberSeparators::catalogue());
     QCOMPARE(lines.count(), 700);
-    const QStringList texts{QStringLiteral("ab"), QStringLiteral("AB"), QStringLiteral("\u00c5NG"),
-                            QStringLiteral("\u0436A"), QStringLiteral("a"), QString(),
-                            QStringLiteral("abx"), QStringLiteral("zz")};
+    const QStringList texts{QStringLiteral("ab"),       QStringLiteral("AB"),
+                            QStringLiteral("\u00c5NG"), QStringLiteral("\u0436A"),
+                            QStringLiteral("a"),        QString(),
+                            QStringLiteral("abx"),      QStringLiteral("zz")};
     for (const QString &text : texts) {
         for (const int from : {0, 1, 63, 64, 65, 400, 699}) {
             for (const Qt::MatchFlags flags :
@@ -409,8 +442,9 @@ void tst_reader::searchFindsWhatTheModelWould()
                   Qt::MatchStartsWith | Qt::MatchCaseSensitive | Qt::MatchWrap}) {
                 for (const int hits : {1, 5, -1}) {
                     const QModelIndex start = lines.index(from, 0);
-                    QCOMPARE(lines.match(start, Qt::DisplayRole, text, hits, flags),
-                             lines.QAbstractListModel::match(start, Qt::DisplayRole, text, hits, flags));
+                    QCOMPARE(
+                        lines.match(start, Qt::DisplayRole, text, hits, flags),
+                        lines.QAbstractListModel::match(start, Qt::DisplayRole, text, hits, flags));
                 }
             }
         }
@@ -424,19 +458,23 @@ void tst_reader::installedDataFolders_data()
     QTest::addColumn<QStringList>("folders");
     const QString home = QDir::homePath();
     QTest::newRow("unset") << QByteArray() << QByteArray()
-                           << QStringList{home + u"/.local/share/orbalis"_s, u"/usr/local/share/orbalis"_s,
-                                          u"/usr/share/orbalis"_s};
+                           << QStringList{home + u"/.local/share/orbalis"_s,
+                                          u"/usr/local/share/orbalis"_s, u"/usr/share/orbalis"_s};
     QTest::newRow("set") << QByteArray("/data/home") << QByteArray("/one:/two/")
-                         << QStringList{u"/data/home/orbalis"_s, u"/one/orbalis"_s, u"/two/orbalis"_s};
+                         << QStringList{u"/data/home/orbalis"_s, u"/one/orbalis"_s,
+                                        u"/two/orbalis"_s};
     // A relative path is no folder at all, as the XDG base-directory rules say.
-    QTest::newRow("relative data home") << QByteArray("share") << QByteArray("/one")
-                                        << QStringList{home + u"/.local/share/orbalis"_s, u"/one/orbalis"_s};
-    QTest::newRow("relative data folders") << QByteArray("/data/home") << QByteArray("share::/one:.")
-                                           << QStringList{u"/data/home/orbalis"_s, u"/one/orbalis"_s};
-    QTest::newRow("only relative data folders") << QByteArray("/data/home") << QByteArray("share")
-                                                << QStringList{u"/data/home/orbalis"_s};
-    QTest::newRow("twice the same") << QByteArray("/usr/share") << QByteArray("/usr/share:/usr/share/")
-                                    << QStringList{u"/usr/share/orbalis"_s};
+    QTest::newRow("relative data home")
+        << QByteArray("share") << QByteArray("/one")
+        << QStringList{home + u"/.local/share/orbalis"_s, u"/one/orbalis"_s};
+    QTest::newRow("relative data folders")
+        << QByteArray("/data/home") << QByteArray("share::/one:.")
+        << QStringList{u"/data/home/orbalis"_s, u"/one/orbalis"_s};
+    QTest::newRow("only relative data folders")
+        << QByteArray("/data/home") << QByteArray("share") << QStringList{u"/data/home/orbalis"_s};
+    QTest::newRow("twice the same")
+        << QByteArray("/usr/share") << QByteArray("/usr/share:/usr/share/")
+        << QStringList{u"/usr/share/orbalis"_s};
 }
 
 // The folders are the program's own, whatever the application calls itself

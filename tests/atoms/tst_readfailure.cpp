@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "childprocess.h"
 #include "common/failurereport.h"
 #include "frame/application.h"
 #include "frame/frame.h"
 #include "frame/setup.h"
-#include "childprocess.h"
 #include "messageboxes.h"
 #include "workingfolder.h"
 
@@ -38,7 +38,8 @@ static bool descend(int folders)
 {
     const QByteArray name(250, 'd');
     for (int i = 0; i < folders; ++i) {
-        if ((::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) || ::chdir(name.constData()) != 0)
+        if ((::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+            || ::chdir(name.constData()) != 0)
             return false;
     }
     return true;
@@ -119,7 +120,8 @@ void tst_readfailure::failureIsNamedAndEndsTheProgram_data()
         << "box: File not found: econf.db  The program looked for it in the folder it was "
            "started from (WORK), then in HOME/orbalis, SYSTEM/orbalis."
         << failed << QString();
-    QTest::newRow("only the installed copy") << "missing" << none << installed << "listed: 1" << 0 << QString();
+    QTest::newRow("only the installed copy")
+        << "missing" << none << installed << "listed: 1" << 0 << QString();
     QTest::newRow("the working folder's copy first")
         << "file" << QByteArray("a,b\r\nc,d\r\n") << installed << "listed: 2" << 0 << QString();
     QTest::newRow("a folder in the working folder")
@@ -128,19 +130,19 @@ void tst_readfailure::failureIsNamedAndEndsTheProgram_data()
                                   << failed << QString();
     QTest::newRow("odd fields") << "file" << QByteArray("12,30,H\r\n") << none
                                 << "box: Input past end of file: econf.db" << failed << QString();
-    QTest::newRow("type mismatch") << "file" << QByteArray("\"H\",\"\"\r\n12,abc\r\n") << none
-                                   << "box: Type mismatch in econf.db  \"abc\" is not a number"
-                                   << failed << QString();
+    QTest::newRow("type mismatch")
+        << "file" << QByteArray("\"H\",\"\"\r\n12,abc\r\n") << none
+        << "box: Type mismatch in econf.db  \"abc\" is not a number" << failed << QString();
     QTest::newRow("odd fields in the installed copy")
-        << "missing" << none << QByteArray("a,b,\r\n") << "box: Input past end of file: SYSTEM/orbalis/econf.db"
-        << failed << QString();
+        << "missing" << none << QByteArray("a,b,\r\n")
+        << "box: Input past end of file: SYSTEM/orbalis/econf.db" << failed << QString();
     QTest::newRow("sound file") << "file" << QByteArray("\"H\",\"\"\r\n12,30\r\n") << none
                                 << "listed: 2" << 0 << QString();
     // A name in a data folder that is no regular file is refused there, as in
     // the working folder, rather than passed by for a later copy.
     QTest::newRow("a named pipe in the user's data folder")
-        << "missing" << none << installed << "box: Not a regular file: HOME/orbalis/econf.db" << failed
-        << "home fifo";
+        << "missing" << none << installed << "box: Not a regular file: HOME/orbalis/econf.db"
+        << failed << "home fifo";
     QTest::newRow("a folder in the user's data folder")
         << "missing" << none << installed << "box: Is a folder: HOME/orbalis/econf.db" << failed
         << "home folder";

@@ -3,9 +3,9 @@
 #include "atoms/fconfig.h"
 #include "frame/frame.h"
 #include "table/ftable.h"
+#include "testmain.h"
 #include "trends/fconnect.h"
 #include "workingfolder.h"
-#include "testmain.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -85,26 +85,65 @@ void tst_accessiblenames::named_data()
     QTest::addColumn<QString>("object");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("metal swatch") << "ftable" << "Label31" << "Metal colour" << "";
-    QTest::newRow("metalloid swatch") << "ftable" << "Label33" << "Metalloid colour" << "";
-    QTest::newRow("nonmetal swatch") << "ftable" << "Label35" << "Nonmetal colour" << "";
-    QTest::newRow("panel") << "ftable" << "Shape1" << "Info panel" << "";
-    QTest::newRow("table's group box") << "ftable" << "Frame1" << "Orbalis" << "";
-    QTest::newRow("sum box") << "ftable" << "Text1" << "Sum of atomic masses, empty" << "";
-    QTest::newRow("a tile") << "ftable" << "O" << "O" << "Oxygen, atomic number 8, nonmetal";
-    QTest::newRow("list") << "fconfig" << "List1" << "Elements" << "";
-    QTest::newRow("listing's group box") << "fconfig" << "Frame1" << "Properties of Free Atoms" << "";
-    QTest::newRow("listing's Close") << "fconfig" << "Command1" << "Close" << "";
+    QTest::newRow("metal swatch") << "ftable"
+                                  << "Label31"
+                                  << "Metal colour"
+                                  << "";
+    QTest::newRow("metalloid swatch") << "ftable"
+                                      << "Label33"
+                                      << "Metalloid colour"
+                                      << "";
+    QTest::newRow("nonmetal swatch") << "ftable"
+                                     << "Label35"
+                                     << "Nonmetal colour"
+                                     << "";
+    QTest::newRow("panel") << "ftable"
+                           << "Shape1"
+                           << "Info panel"
+                           << "";
+    QTest::newRow("table's group box") << "ftable"
+                                       << "Frame1"
+                                       << "Orbalis"
+                                       << "";
+    QTest::newRow("sum box") << "ftable"
+                             << "Text1"
+                             << "Sum of atomic masses, empty"
+                             << "";
+    QTest::newRow("a tile") << "ftable"
+                            << "O"
+                            << "O"
+                            << "Oxygen, atomic number 8, nonmetal";
+    QTest::newRow("list") << "fconfig"
+                          << "List1"
+                          << "Elements"
+                          << "";
+    QTest::newRow("listing's group box") << "fconfig"
+                                         << "Frame1"
+                                         << "Properties of Free Atoms"
+                                         << "";
+    QTest::newRow("listing's Close") << "fconfig"
+                                     << "Command1"
+                                     << "Close"
+                                     << "";
     QTest::newRow("electronegativity picture")
-        << "fconnect" << "Image1" << "Periodic table with electronegativity arrows"
+        << "fconnect"
+        << "Image1"
+        << "Periodic table with electronegativity arrows"
         << "An arrow up the periods: electronegativity grows towards the lower period numbers. "
            "An arrow along the groups: it grows with the group number.";
     QTest::newRow("atomic radius picture")
-        << "fconnect" << "Image2" << "Periodic table with atomic radius arrows"
+        << "fconnect"
+        << "Image2"
+        << "Periodic table with atomic radius arrows"
         << "An arrow down the periods: the atomic radius grows with the period number. An arrow "
            "back along the groups: it grows towards the lower group numbers.";
-    QTest::newRow("electronegativity box") << "fconnect" << "Frame2" << "Electronegativity" << "";
-    QTest::newRow("atomic radius box") << "fconnect" << "Frame3" << "Atomic radii (covalent radii)"
+    QTest::newRow("electronegativity box") << "fconnect"
+                                           << "Frame2"
+                                           << "Electronegativity"
+                                           << "";
+    QTest::newRow("atomic radius box") << "fconnect"
+                                       << "Frame3"
+                                       << "Atomic radii (covalent radii)"
                                        << "";
 }
 
@@ -127,12 +166,17 @@ void tst_accessiblenames::decorationIsHidden_data()
 {
     QTest::addColumn<QString>("figure");
     QTest::addColumn<QString>("object");
-    QTest::newRow("separator") << "ftable" << "Line1";
-    QTest::newRow("listing's background") << "fconfig" << "Shape1";
+    QTest::newRow("separator") << "ftable"
+                               << "Line1";
+    QTest::newRow("listing's background") << "fconfig"
+                                          << "Shape1";
     for (const char *rule : {"Line1", "Line2", "Line3", "Line4", "Line5"})
-        QTest::newRow(qPrintable(QStringLiteral("rule %1").arg(QLatin1StringView(rule)))) << "fconfig" << QString::fromLatin1(rule);
-    QTest::newRow("an arrow") << "fconnect" << "Line1";
-    QTest::newRow("another arrow") << "fconnect" << "Line4";
+        QTest::newRow(qPrintable(QStringLiteral("rule %1").arg(QLatin1StringView(rule))))
+            << "fconfig" << QString::fromLatin1(rule);
+    QTest::newRow("an arrow") << "fconnect"
+                              << "Line1";
+    QTest::newRow("another arrow") << "fconnect"
+                                   << "Line4";
 }
 
 void tst_accessiblenames::decorationIsHidden()
@@ -163,7 +207,8 @@ void tst_accessiblenames::noObjectTakesAnOuterCaption()
             const QString name = node->text(QAccessible::Name);
             // The list's lines have no object.
             const QString object = node->object() ? node->object()->objectName() : QString();
-            QVERIFY2(!captions.contains(name), qPrintable(object + QStringLiteral(" is named ") + name));
+            QVERIFY2(!captions.contains(name),
+                     qPrintable(object + QStringLiteral(" is named ") + name));
             if (node->role() == QAccessible::Grouping)
                 captions << name;
             for (int index = 0; index < node->childCount(); ++index)
@@ -178,29 +223,38 @@ void tst_accessiblenames::listLinesAreReadWithTheirHeadings_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("spoken");
     QTest::newRow("hydrogen, decimal point")
-        << "en_US" << "Hydrogen      H     1        1,00794     31         1s1"
+        << "en_US"
+        << "Hydrogen      H     1        1,00794     31         1s1"
         << "Hydrogen, symbol H, atomic number 1, relative atomic mass 1.00794, atomic radius 31 "
            "picometres, electron configuration 1 s 1";
     QTest::newRow("oxygen, decimal comma")
-        << "sv_SE" << "Oxygen        O     8        15,9994     66         [He] 2s2 2p4"
+        << "sv_SE"
+        << "Oxygen        O     8        15,9994     66         [He] 2s2 2p4"
         << "Oxygen, symbol O, atomic number 8, relative atomic mass 15,9994, atomic radius 66 "
            "picometres, electron configuration helium core, 2 s 2, 2 p 4";
     QTest::newRow("a name reaching past its column")
-        << "de_DE" << "Rutherfordium Rf    104      261         -          [Rn] 5f14 6d2 7s2"
+        << "de_DE"
+        << "Rutherfordium Rf    104      261         -          [Rn] 5f14 6d2 7s2"
         << "Rutherfordium, symbol Rf, atomic number 104, relative atomic mass 261, atomic radius "
            "none picometres, electron configuration radon core, 5 f 14, 6 d 2, 7 s 2";
     QTest::newRow("no symbol")
-        << "en_US" << "Ununnilium    --    110      269         -          [Rn] 5f14 6d8 7s2"
+        << "en_US"
+        << "Ununnilium    --    110      269         -          [Rn] 5f14 6d8 7s2"
         << "Ununnilium, symbol none, atomic number 110, relative atomic mass 269, atomic radius "
            "none picometres, electron configuration radon core, 5 f 14, 6 d 8, 7 s 2";
     QTest::newRow("a mass written with a point")
-        << "sv_SE" << "Helium        He    2        4.002602    28         1s2"
+        << "sv_SE"
+        << "Helium        He    2        4.002602    28         1s2"
         << "Helium, symbol He, atomic number 2, relative atomic mass 4,002602, atomic radius 28 "
            "picometres, electron configuration 1 s 2";
-    QTest::newRow("a line not laid out in columns") << "en_US" << "Au  79" << "Au 79";
-    QTest::newRow("an empty line") << "en_US" << "" << "";
+    QTest::newRow("a line not laid out in columns") << "en_US"
+                                                    << "Au  79"
+                                                    << "Au 79";
+    QTest::newRow("an empty line") << "en_US"
+                                   << ""
+                                   << "";
     const QString longLine = QStringLiteral("Helium        He    2        4,002602  ")
-                             + QString(1100, QLatin1Char('x'));
+        + QString(1100, QLatin1Char('x'));
     QTest::newRow("a line too long to say, read as it stands") << "en_US" << longLine << longLine;
 }
 
@@ -232,7 +286,8 @@ void tst_accessiblenames::oneObjectHasTheFocus_data()
     QTest::newRow("Figure 1 opens") << "1" << QStringList{} << QStringList{u"H"_s};
     QTest::newRow("Tab round Figure 1")
         << "1" << QStringList{u"Backtab"_s, u"Tab"_s} << QStringList{u"H"_s};
-    QTest::newRow("Backtab round Figure 1") << "1" << QStringList{u"Backtab"_s} << QStringList{u"Close"_s};
+    QTest::newRow("Backtab round Figure 1")
+        << "1" << QStringList{u"Backtab"_s} << QStringList{u"Close"_s};
     // The list and, inside it, its current line.
     QTest::newRow("Figure 2 opens")
         << "2" << QStringList{} << QStringList{u"Elements"_s, u"Hydrogen, symbol H1"_s};
@@ -263,8 +318,8 @@ void tst_accessiblenames::oneObjectHasTheFocus()
             frame.openConnect();
     }
     for (const QString &key : keys)
-        QTest::keyClick(QApplication::focusWidget(), key == QLatin1String("Tab") ? Qt::Key_Tab
-                                                                                 : Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(),
+                        key == QLatin1String("Tab") ? Qt::Key_Tab : Qt::Key_Backtab);
     QStringList focused;
     const std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
         if (node->state().focused && !node->state().invisible)
@@ -280,10 +335,14 @@ void tst_accessiblenames::figure3IsReadByTab_data()
 {
     QTest::addColumn<QString>("stop");
     QTest::addColumn<QString>("next");
-    QTest::newRow("electronegativity picture") << "Image1" << "Label1";
-    QTest::newRow("electronegativity sentence") << "Label1" << "Image2";
-    QTest::newRow("atomic radius picture") << "Image2" << "Label2";
-    QTest::newRow("atomic radius sentence") << "Label2" << "Image1";
+    QTest::newRow("electronegativity picture") << "Image1"
+                                               << "Label1";
+    QTest::newRow("electronegativity sentence") << "Label1"
+                                                << "Image2";
+    QTest::newRow("atomic radius picture") << "Image2"
+                                           << "Label2";
+    QTest::newRow("atomic radius sentence") << "Label2"
+                                            << "Image1";
 }
 
 // Tab goes from each picture to its sentence and on, and a dotted rectangle
@@ -297,7 +356,8 @@ void tst_accessiblenames::figure3IsReadByTab()
     QVERIFY(QTest::qWaitForWindowActive(&figure));
     auto *label = figure.findChild<QLabel *>(stop);
     QVERIFY(label);
-    const QRect around = QRect(label->mapTo(&figure, QPoint(0, 0)), label->size()).adjusted(-1, -1, 1, 1);
+    const QRect around =
+        QRect(label->mapTo(&figure, QPoint(0, 0)), label->size()).adjusted(-1, -1, 1, 1);
     // The first picture has the focus as the window opens.
     if (QWidget *focus = QApplication::focusWidget())
         focus->clearFocus();
@@ -308,7 +368,8 @@ void tst_accessiblenames::figure3IsReadByTab()
     int dots = 0;
     for (int y = 0; y < before.height(); ++y) {
         for (int x = 0; x < before.width(); ++x) {
-            const bool onRing = around.contains(x, y) && !around.adjusted(1, 1, -1, -1).contains(x, y);
+            const bool onRing = around.contains(x, y)
+                && !around.adjusted(1, 1, -1, -1).contains(x, y);
             if (!onRing) {
                 QVERIFY2(focused.pixel(x, y) == before.pixel(x, y),
                          qPrintable(QStringLiteral("changed at %1,%2").arg(x).arg(y)));
@@ -319,7 +380,8 @@ void tst_accessiblenames::figure3IsReadByTab()
         }
     }
     // A dot in every three pixels all round.
-    QVERIFY2(dots * 3 >= 2 * (around.width() + around.height()) - 8, qPrintable(QString::number(dots)));
+    QVERIFY2(dots * 3 >= 2 * (around.width() + around.height()) - 8,
+             qPrintable(QString::number(dots)));
     QTest::keyClick(label, Qt::Key_Tab);
     QTEST(QApplication::focusWidget()->objectName(), "next");
     // The mark goes with the focus.
@@ -333,17 +395,33 @@ void tst_accessiblenames::menuEntriesTellTheirKeys_data()
     QTest::addColumn<QString>("name");
     // Access key, path and shortcut, the form Orca reads.
     QTest::addColumn<QStringList>("keys");
-    QTest::newRow("File on the bar") << "" << "m_file" << "File menu" << QStringList{u"Alt+F"_s, u""_s, u""_s};
-    QTest::newRow("View on the bar") << "" << "m_view" << "View menu" << QStringList{u"Alt+V"_s, u""_s, u""_s};
+    QTest::newRow("File on the bar") << ""
+                                     << "m_file"
+                                     << "File menu" << QStringList{u"Alt+F"_s, u""_s, u""_s};
+    QTest::newRow("View on the bar") << ""
+                                     << "m_view"
+                                     << "View menu" << QStringList{u"Alt+V"_s, u""_s, u""_s};
     QTest::newRow("References on the bar")
-        << "" << "mrefer" << "References menu" << QStringList{u"Alt+R"_s, u""_s, u""_s};
-    QTest::newRow("Exit") << "m_file" << "um_exit" << "Exit" << QStringList{u"X"_s, u""_s, u""_s};
-    QTest::newRow("Figure 1") << "m_view" << "um_1" << "Figure 1 - Orbalis" << QStringList{u"1"_s, u""_s, u"F3"_s};
-    QTest::newRow("Figure 2")
-        << "m_view" << "um_2" << "Figure 2 - Electron configurations" << QStringList{u"2"_s, u""_s, u"F5"_s};
-    QTest::newRow("Figure 3")
-        << "m_view" << "umgeneral" << "Figure 3 - General Connections" << QStringList{u"3"_s, u""_s, u"F7"_s};
-    QTest::newRow("About") << "mrefer" << "umom" << "About" << QStringList{u"A"_s, u""_s, u"F12"_s};
+        << ""
+        << "mrefer"
+        << "References menu" << QStringList{u"Alt+R"_s, u""_s, u""_s};
+    QTest::newRow("Exit") << "m_file"
+                          << "um_exit"
+                          << "Exit" << QStringList{u"X"_s, u""_s, u""_s};
+    QTest::newRow("Figure 1") << "m_view"
+                              << "um_1"
+                              << "Figure 1 - Orbalis" << QStringList{u"1"_s, u""_s, u"F3"_s};
+    QTest::newRow("Figure 2") << "m_view"
+                              << "um_2"
+                              << "Figure 2 - Electron configurations"
+                              << QStringList{u"2"_s, u""_s, u"F5"_s};
+    QTest::newRow("Figure 3") << "m_view"
+                              << "umgeneral"
+                              << "Figure 3 - General Connections"
+                              << QStringList{u"3"_s, u""_s, u"F7"_s};
+    QTest::newRow("About") << "mrefer"
+                           << "umom"
+                           << "About" << QStringList{u"A"_s, u""_s, u"F12"_s};
 }
 
 // Each entry of the frame's menus tells a screen reader its keys as Orca

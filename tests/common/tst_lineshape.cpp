@@ -26,11 +26,11 @@ void tst_lineshape::geometryCoversTheSegments_data()
     QTest::newRow("vertical, 3 px")
         << std::vector<LineSegment>{{.from = {2520, 4095}, .to = {2520, 6300}}} << 3
         << QRect(165, 270, 7, 154);
-    QTest::newRow("arrow, 2 px")
-        << std::vector<LineSegment>{{.from = {315, 1785}, .to = {315, 420}},
-                                    {.from = {315, 420}, .to = {210, 525}},
-                                    {.from = {315, 420}, .to = {420, 525}}}
-        << 2 << QRect(12, 26, 19, 96);
+    QTest::newRow("arrow, 2 px") << std::vector<LineSegment>{{.from = {315, 1785},
+                                                              .to = {315, 420}},
+                                                             {.from = {315, 420}, .to = {210, 525}},
+                                                             {.from = {315, 420}, .to = {420, 525}}}
+                                 << 2 << QRect(12, 26, 19, 96);
     QTest::newRow("no segments") << std::vector<LineSegment>{} << 1 << QRect();
 }
 

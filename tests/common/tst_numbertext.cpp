@@ -33,9 +33,14 @@ void tst_numbertext::localeSeparators_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("decimal");
     QTest::addColumn<QString>("group");
-    QTest::newRow("sv_SE") << "sv_SE" << "," << QStringLiteral("\u00a0");
-    QTest::newRow("en_US") << "en_US" << "." << ",";
-    QTest::newRow("de_DE") << "de_DE" << "," << ".";
+    QTest::newRow("sv_SE") << "sv_SE"
+                           << "," << QStringLiteral("\u00a0");
+    QTest::newRow("en_US") << "en_US"
+                           << "."
+                           << ",";
+    QTest::newRow("de_DE") << "de_DE"
+                           << ","
+                           << ".";
 }
 
 void tst_numbertext::localeSeparators()

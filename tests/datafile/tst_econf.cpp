@@ -122,18 +122,42 @@ void tst_econf::listLines_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("radius");
     QTest::addColumn<QString>("configuration");
-    QTest::newRow("first") << 1 << "Hydrogen" << "31" << "1s1";
-    QTest::newRow("spelt right") << 4 << "Beryllium" << "96" << "[He] 2s2";
-    QTest::newRow("sp3 carbon") << 6 << "Carbon" << "76" << "[He] 2s2 2p2";
-    QTest::newRow("half-filled d") << 24 << "Chromium" << "139" << "[Ar] 3d5 4s1";
-    QTest::newRow("low-spin iron") << 26 << "Iron" << "132" << "[Ar] 3d6 4s2";
-    QTest::newRow("no s electron") << 46 << "Palladium" << "139" << "[Kr] 4d10";
-    QTest::newRow("f and d") << 64 << "Gadolinium" << "196" << "[Xe] 4f7 5d1 6s2";
-    QTest::newRow("longest") << 86 << "Radon" << "150" << "[Xe] 4f14 5d10 6s2 6p6";
-    QTest::newRow("last radius") << 96 << "Curium" << "169" << "[Rn] 5f7 6d1 7s2";
-    QTest::newRow("p, not d") << 103 << "Lawrencium" << "-" << "[Rn] 5f14 7s2 7p1";
-    QTest::newRow("older name") << 107 << "Nielsbohrium" << "-" << "[Rn] 5f14 6d5 7s2";
-    QTest::newRow("last") << 111 << "Unununium" << "-" << "[Rn] 5f14 6d9 7s2";
+    QTest::newRow("first") << 1 << "Hydrogen"
+                           << "31"
+                           << "1s1";
+    QTest::newRow("spelt right") << 4 << "Beryllium"
+                                 << "96"
+                                 << "[He] 2s2";
+    QTest::newRow("sp3 carbon") << 6 << "Carbon"
+                                << "76"
+                                << "[He] 2s2 2p2";
+    QTest::newRow("half-filled d") << 24 << "Chromium"
+                                   << "139"
+                                   << "[Ar] 3d5 4s1";
+    QTest::newRow("low-spin iron") << 26 << "Iron"
+                                   << "132"
+                                   << "[Ar] 3d6 4s2";
+    QTest::newRow("no s electron") << 46 << "Palladium"
+                                   << "139"
+                                   << "[Kr] 4d10";
+    QTest::newRow("f and d") << 64 << "Gadolinium"
+                             << "196"
+                             << "[Xe] 4f7 5d1 6s2";
+    QTest::newRow("longest") << 86 << "Radon"
+                             << "150"
+                             << "[Xe] 4f14 5d10 6s2 6p6";
+    QTest::newRow("last radius") << 96 << "Curium"
+                                 << "169"
+                                 << "[Rn] 5f7 6d1 7s2";
+    QTest::newRow("p, not d") << 103 << "Lawrencium"
+                              << "-"
+                              << "[Rn] 5f14 7s2 7p1";
+    QTest::newRow("older name") << 107 << "Nielsbohrium"
+                                << "-"
+                                << "[Rn] 5f14 6d5 7s2";
+    QTest::newRow("last") << 111 << "Unununium"
+                          << "-"
+                          << "[Rn] 5f14 6d9 7s2";
 }
 
 void tst_econf::listLines()

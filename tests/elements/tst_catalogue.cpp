@@ -44,8 +44,8 @@ void tst_catalogue::everyPlaceHoldsOneTile()
 {
     std::set<std::pair<TableRow, int>> places;
     for (const ElementRecord &record : ElementCatalogue::records()) {
-        const bool detached =
-            record.row == TableRow::Lanthanides || record.row == TableRow::Actinides;
+        const bool detached = record.row == TableRow::Lanthanides
+            || record.row == TableRow::Actinides;
         QVERIFY2(detached || (lineOf(record.row) >= 1 && lineOf(record.row) <= 7), record.number);
         QVERIFY2(record.column >= (detached ? 4 : 1), record.number);
         QVERIFY2(record.column <= (detached ? 17 : 18), record.number);
@@ -65,9 +65,9 @@ void tst_catalogue::classesAndRowsHoldTheirCounts()
     QCOMPARE(perClass[ElementClass::Metalloid], 7);
     QCOMPARE(perClass[ElementClass::Nonmetal], 17);
     using enum TableRow;
-    const std::map<TableRow, int> rowSizes{
-        {Period1, 2},  {Period2, 8},  {Period3, 8},      {Period4, 18},  {Period5, 18},
-        {Period6, 18}, {Period7, 11}, {Lanthanides, 14}, {Actinides, 14}};
+    const std::map<TableRow, int> rowSizes{{Period1, 2},  {Period2, 8},      {Period3, 8},
+                                           {Period4, 18}, {Period5, 18},     {Period6, 18},
+                                           {Period7, 11}, {Lanthanides, 14}, {Actinides, 14}};
     QCOMPARE(perRow, rowSizes);
 }
 
@@ -75,7 +75,8 @@ void tst_catalogue::textsHaveTheirShapes()
 {
     const QRegularExpression symbol(QStringLiteral("^([A-Z][a-z]?|--)$"));
     const QRegularExpression mass(QStringLiteral("^[1-9][0-9]*(,[0-9]+)?$"));
-    const QSet<QString> states{u"Gas"_s, u"Liquid"_s, u"Solid"_s, u"Not in nature"_s, u"Not available"_s};
+    const QSet<QString> states{u"Gas"_s, u"Liquid"_s, u"Solid"_s, u"Not in nature"_s,
+                               u"Not available"_s};
     for (const ElementRecord &record : ElementCatalogue::records()) {
         QVERIFY2(symbol.match(record.symbolText()).hasMatch(), record.number);
         QVERIFY2(mass.match(record.massText()).hasMatch(), record.number);
@@ -112,9 +113,9 @@ void tst_catalogue::recordsAtTheEdges_data()
     auto row = [](int number, const char *symbol, const char *name, const char *mass,
                   const char *state, ElementClass elementClass, TableRow tableRow, int column) {
         QTest::addRow("%d %s", number, symbol)
-            << number << QString::fromUtf8(symbol) << QString::fromUtf8(name) << QString::fromUtf8(mass)
-            << QString::fromUtf8(state)
-            << elementClass << tableRow << column;
+            << number << QString::fromUtf8(symbol) << QString::fromUtf8(name)
+            << QString::fromUtf8(mass) << QString::fromUtf8(state) << elementClass << tableRow
+            << column;
     };
     row(1, "H", "Hydrogen", "1,00794", "Gas", N, Period1, 1);
     row(2, "He", "Helium", "4,002602", "Gas", N, Period1, 18);

@@ -51,52 +51,52 @@ std::unique_ptr<QTimer> whenBoxShows(BoxSeen &seen, std::function<void(QMessageB
 {
     auto poll = std::make_unique<QTimer>();
     poll->setInterval(5);
-    QObject::connect(poll.get(), &QTimer::timeout,
-                     [timer = poll.get(), &seen, dismiss, deadline = QDeadlineTimer(boxDeadlineMs)] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        const bool up = box && box->isVisible();
-        if (deadline.hasExpired()) {
-            timer->stop();
-            seen.timedOut = true;
-            if (QWidget *modal = QApplication::activeModalWidget())
-                modal->close();
-            return;
-        }
-        if (seen.shown) {
-            if (!up)
+    QObject::connect(
+        poll.get(), &QTimer::timeout,
+        [timer = poll.get(), &seen, dismiss, deadline = QDeadlineTimer(boxDeadlineMs)] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            const bool up = box && box->isVisible();
+            if (deadline.hasExpired()) {
                 timer->stop();
-            return;
-        }
-        if (!up)
-            return;
-        seen.shown = true;
-        seen.objectName = box->objectName();
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        seen.format = box->textFormat();
-        seen.icon = box->icon();
-        for (QAbstractButton *button : box->buttons())
-            seen.buttons << box->standardButton(button);
-        seen.modality = box->windowModality();
-        seen.okHasPicture = !box->button(QMessageBox::Ok)->icon().isNull();
-        seen.frameButtons = box->windowFlags()
-            & (Qt::FramelessWindowHint | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint
-               | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-        if (const auto *bar = box->findChild<OwnTitleBar *>()) {
-            seen.barTitle = bar->option().text;
-            seen.barControls = bar->option().subControls;
-            for (const QAbstractButton *button : bar->findChildren<QAbstractButton *>())
-                seen.barButtons << button->accessibleName();
-        }
-        seen.parent = box->parentWidget();
-        const QStringList lines = aboutLines();
-        const QString longest = *std::max_element(lines.begin(), lines.end(), [](auto &a, auto &b) {
-            return a.size() < b.size();
+                seen.timedOut = true;
+                if (QWidget *modal = QApplication::activeModalWidget())
+                    modal->close();
+                return;
+            }
+            if (seen.shown) {
+                if (!up)
+                    timer->stop();
+                return;
+            }
+            if (!up)
+                return;
+            seen.shown = true;
+            seen.objectName = box->objectName();
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            seen.format = box->textFormat();
+            seen.icon = box->icon();
+            for (QAbstractButton *button : box->buttons())
+                seen.buttons << box->standardButton(button);
+            seen.modality = box->windowModality();
+            seen.okHasPicture = !box->button(QMessageBox::Ok)->icon().isNull();
+            seen.frameButtons = box->windowFlags()
+                & (Qt::FramelessWindowHint | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+            if (const auto *bar = box->findChild<OwnTitleBar *>()) {
+                seen.barTitle = bar->option().text;
+                seen.barControls = bar->option().subControls;
+                for (const QAbstractButton *button : bar->findChildren<QAbstractButton *>())
+                    seen.barButtons << button->accessibleName();
+            }
+            seen.parent = box->parentWidget();
+            const QStringList lines = aboutLines();
+            const QString longest = *std::max_element(
+                lines.begin(), lines.end(), [](auto &a, auto &b) { return a.size() < b.size(); });
+            seen.wrapsLongLines = box->width()
+                < QFontMetrics(box->font()).horizontalAdvance(longest);
+            dismiss(box);
         });
-        seen.wrapsLongLines =
-            box->width() < QFontMetrics(box->font()).horizontalAdvance(longest);
-        dismiss(box);
-    });
     poll->start();
     return poll;
 }
@@ -166,13 +166,13 @@ private slots:
             [](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
         QTest::newRow("Escape") << std::function<void(QMessageBox *)>(
             [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
-        QTest::newRow("close box") << std::function<void(QMessageBox *)>(
-            [](QMessageBox *box) { box->close(); });
-        QTest::newRow("a click on its own close box") << std::function<void(QMessageBox *)>(
-            [](QMessageBox *box) {
-                if (auto *bar = box->findChild<OwnTitleBar *>())
-                    QTest::mouseClick(bar->closeBox(), Qt::LeftButton);
-            });
+        QTest::newRow("close box")
+            << std::function<void(QMessageBox *)>([](QMessageBox *box) { box->close(); });
+        QTest::newRow("a click on its own close box")
+            << std::function<void(QMessageBox *)>([](QMessageBox *box) {
+                   if (auto *bar = box->findChild<OwnTitleBar *>())
+                       QTest::mouseClick(bar->closeBox(), Qt::LeftButton);
+               });
     }
 
     void boxShowsTheTextAndIsDismissed()
@@ -216,8 +216,8 @@ private slots:
         QVERIFY(figure->isActiveWindow());
 
         BoxSeen seen;
-        const auto watch =
-            whenBoxShows(seen, [](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
+        const auto watch = whenBoxShows(
+            seen, [](QMessageBox *box) { box->button(QMessageBox::Ok)->click(); });
         QTest::keyClick(figure->widget(), Qt::Key_F12);
         QTRY_VERIFY_WITH_TIMEOUT(!watch->isActive(), boxDeadlineMs + 1000);
 

@@ -127,7 +127,8 @@ void tst_closewhileopen::shiftF10OpensTheMenuAtTheFocus()
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     QTest::keyClick(menu, Qt::Key_Down);
     QTest::keyClick(menu, Qt::Key_Return);
-    QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("8\tO\tOxygen\t15,9994\tGas"));
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("8\tO\tOxygen\t15,9994\tGas"));
     QTRY_VERIFY(shown.isNull());
     QVERIFY(table->findChildren<QMenu *>().isEmpty());
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "childprocess.h"
 #include "common/failurereport.h"
 #include "frame/application.h"
 #include "frame/frame.h"
 #include "frame/setup.h"
-#include "childprocess.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -138,9 +138,8 @@ int runChild(int argc, char **argv)
         }
     });
     poll->start(20);
-    QTimer::singleShot(0, &frame, [&frame] {
-        frame.findChild<QAction *>(QStringLiteral("um_2"))->trigger();
-    });
+    QTimer::singleShot(0, &frame,
+                       [&frame] { frame.findChild<QAction *>(QStringLiteral("um_2"))->trigger(); });
     return application.exec();
 }
 
@@ -177,8 +176,8 @@ Shown runInChild(const QString &workingFolder, const QString &dataHome,
     Shown shown;
     shown.run = runChild(setup);
     const QByteArray &out = shown.run.output;
-    shown.boxText = QString::fromUtf8(QByteArray::fromHex(lineAfter(out, "text: ")))
-                        .remove(QChar(0x200B));
+    shown.boxText =
+        QString::fromUtf8(QByteArray::fromHex(lineAfter(out, "text: "))).remove(QChar(0x200B));
     shown.formats = lineAfter(out, "format: ");
     shown.fits = lineAfter(out, "fits: ");
     shown.opened = lineAfter(out, "opened: ");
@@ -273,8 +272,7 @@ void tst_failurebox::controlCharactersAreEscapedOnTheTerminal_data()
         << QByteArray("a\177\302\23331m") << QByteArray("work")
         << QByteArray("\"a\\x7f\\x9b31m\" is not a number");
     QTest::newRow("a working folder named with escapes")
-        << QByteArray() << QByteArray("\033]0;owned\007")
-        << QByteArray("/\\x1b]0;owned\\x07)");
+        << QByteArray() << QByteArray("\033]0;owned\007") << QByteArray("/\\x1b]0;owned\\x07)");
 }
 
 // The box gets the text as it is, plain, and draws a control character as

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "childprocess.h"
 #include "common/failure.h"
 #include "common/failurereport.h"
 #include "common/owntitlebar.h"
 #include "frame/application.h"
 #include "frame/frame.h"
 #include "frame/setup.h"
-#include "childprocess.h"
 #include "messageboxes.h"
 #include "workingfolder.h"
 
 #include <QAction>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -137,7 +137,8 @@ static int runChild(const QByteArray &role, int argc, char **argv)
         QTimer::singleShot(0, [&] {
             frame.openTable();
             frame.openConnect();
-            std::printf("figures open: %lld\n", qlonglong(frame.childArea()->subWindowList().size()));
+            std::printf("figures open: %lld\n",
+                        qlonglong(frame.childArea()->subWindowList().size()));
             frame.findChild<QAction *>(QStringLiteral("um_exit"))->trigger();
         });
     }
@@ -169,7 +170,8 @@ private slots:
     void failureIsNamedAndEndsTheProgram()
     {
         const Outcome outcome = runAsChild("failure");
-        QVERIFY2(outcome.output.contains(u"box: Type mismatch in econf.db"_s), qPrintable(outcome.output));
+        QVERIFY2(outcome.output.contains(u"box: Type mismatch in econf.db"_s),
+                 qPrintable(outcome.output));
         QVERIFY2(outcome.output.contains(u"\"abc\" is not a number"_s), qPrintable(outcome.output));
         QCOMPARE(outcome.exitCode, failureExitStatus);
     }
@@ -178,10 +180,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("role");
         QTest::addColumn<QString>("message");
-        QTest::newRow("Add over a sum that is no number") << QByteArray("window-adder")
-                                                          << "box: Type mismatch";
-        QTest::newRow("F5 without a data file") << QByteArray("window-figure2")
-                                                << "box: File not found: econf.db";
+        QTest::newRow("Add over a sum that is no number")
+            << QByteArray("window-adder") << "box: Type mismatch";
+        QTest::newRow("F5 without a data file")
+            << QByteArray("window-figure2") << "box: File not found: econf.db";
     }
 
     void windowsCatchTheirFailures()
@@ -196,8 +198,10 @@ private slots:
     void exitUnderTheBoxKeepsTheFailure()
     {
         const Outcome outcome = runAsChild("exit-under-box");
-        QVERIFY2(outcome.output.contains(u"box: File not found: econf.db"_s), qPrintable(outcome.output));
-        QVERIFY2(outcome.output.contains(u"after Exit: frame gone, box up"_s), qPrintable(outcome.output));
+        QVERIFY2(outcome.output.contains(u"box: File not found: econf.db"_s),
+                 qPrintable(outcome.output));
+        QVERIFY2(outcome.output.contains(u"after Exit: frame gone, box up"_s),
+                 qPrintable(outcome.output));
         QCOMPARE(outcome.exitCode, failureExitStatus);
     }
 
@@ -206,12 +210,14 @@ private slots:
     void closeBoxEndsTheProgram()
     {
         const Outcome outcome = runAsChild("close-box");
-        QVERIFY2(outcome.output.contains(u"box: File not found: econf.db"_s), qPrintable(outcome.output));
+        QVERIFY2(outcome.output.contains(u"box: File not found: econf.db"_s),
+                 qPrintable(outcome.output));
         QVERIFY2(outcome.output.contains(u"frameless: yes, minimise or maximise hints: no"_s),
                  qPrintable(outcome.output));
         const auto drawn = unsigned(QStyle::SC_TitleBarLabel | QStyle::SC_TitleBarCloseButton);
         QVERIFY2(outcome.output.contains(
-                     QStringLiteral("title bar: \"Orbalis\", draws %1, buttons: Close\n").arg(drawn, 0, 16)),
+                     QStringLiteral("title bar: \"Orbalis\", draws %1, buttons: Close\n")
+                         .arg(drawn, 0, 16)),
                  qPrintable(outcome.output));
         QCOMPARE(outcome.exitCode, failureExitStatus);
     }

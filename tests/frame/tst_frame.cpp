@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "designedface.h"
 #include "common/fonts.h"
 #include "common/twips.h"
+#include "designedface.h"
 #include "frame/clocktext.h"
 #include "frame/frame.h"
 #include "testmain.h"
@@ -47,8 +47,9 @@ private slots:
         Main frame;
         const QImage designed(u":/icons/orbalis.png"_s);
         QVERIFY(!designed.isNull());
-        QCOMPARE(frame.windowIcon().pixmap(designed.size()).toImage().convertToFormat(designed.format()),
-                 designed);
+        QCOMPARE(
+            frame.windowIcon().pixmap(designed.size()).toImage().convertToFormat(designed.format()),
+            designed);
         std::unique_ptr<QStyle> fusion(QStyleFactory::create(u"Fusion"_s));
         for (const auto arrows : {QStyle::SP_ToolBarHorizontalExtensionButton,
                                   QStyle::SP_ToolBarVerticalExtensionButton}) {
@@ -67,15 +68,27 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("itemText");
         QTest::addColumn<QKeySequence>("shortcut");
-        QTest::newRow("exit") << "m_file" << "&File" << "um_exit" << "E&xit" << QKeySequence();
-        QTest::newRow("figure 1") << "m_view" << "&View" << "um_1" << "Figure &1 - Orbalis"
-                                  << QKeySequence(Qt::Key_F3);
-        QTest::newRow("figure 2") << "m_view" << "&View" << "um_2"
-                                  << "Figure &2 - Electron configurations" << QKeySequence(Qt::Key_F5);
-        QTest::newRow("figure 3") << "m_view" << "&View" << "umgeneral"
+        QTest::newRow("exit") << "m_file"
+                              << "&File"
+                              << "um_exit"
+                              << "E&xit" << QKeySequence();
+        QTest::newRow("figure 1") << "m_view"
+                                  << "&View"
+                                  << "um_1"
+                                  << "Figure &1 - Orbalis" << QKeySequence(Qt::Key_F3);
+        QTest::newRow("figure 2") << "m_view"
+                                  << "&View"
+                                  << "um_2"
+                                  << "Figure &2 - Electron configurations"
+                                  << QKeySequence(Qt::Key_F5);
+        QTest::newRow("figure 3") << "m_view"
+                                  << "&View"
+                                  << "umgeneral"
                                   << "Figure &3 - General Connections" << QKeySequence(Qt::Key_F7);
-        QTest::newRow("about") << "mrefer" << "&References" << "umom" << "&About"
-                               << QKeySequence(Qt::Key_F12);
+        QTest::newRow("about") << "mrefer"
+                               << "&References"
+                               << "umom"
+                               << "&About" << QKeySequence(Qt::Key_F12);
     }
 
     void menus()
@@ -163,15 +176,15 @@ private slots:
         QCOMPARE(strip->width(), width);
         for (const char *name : {"Label3", "Label4"}) {
             auto *label = strip->findChild<QLabel *>(QString::fromLatin1(name));
-            const qreal textEnd =
-                label->x() + QFontMetricsF(label->font()).horizontalAdvance(label->text());
+            const qreal textEnd = label->x()
+                + QFontMetricsF(label->font()).horizontalAdvance(label->text());
             QVERIFY2(textEnd <= strip->width(), qPrintable(label->text()));
             QVERIFY2(label->geometry().right() < strip->width(), name);
         }
         const int shortfall = std::max(0, 829 - width);
         const std::pair<const char *, int> designedLefts[] = {
-            {"Label2", twipsToPixels(6525)}, {"Line3", twipsToPixels(9240) - 1},
-            {"Label5", twipsToPixels(9345)}, {"Label3", twipsToPixels(9810)},
+            {"Label2", twipsToPixels(6525)},  {"Line3", twipsToPixels(9240) - 1},
+            {"Label5", twipsToPixels(9345)},  {"Label3", twipsToPixels(9810)},
             {"Label6", twipsToPixels(10830)}, {"Label4", twipsToPixels(11355)}};
         for (const auto &[name, left] : designedLefts) {
             auto *control = strip->findChild<QWidget *>(QString::fromLatin1(name));
@@ -230,10 +243,12 @@ private slots:
         QVERIFY2(dateWidth <= dateLabel->width(), qPrintable(widestDate));
         QVERIFY2(timeWidth <= timeLabel->width(), qPrintable(widestTime));
         constexpr qreal visibleGap = 3;
-        QVERIFY2(dateLabel->x() + dateWidth + visibleGap <= timeCaption->x(), qPrintable(widestDate));
+        QVERIFY2(dateLabel->x() + dateWidth + visibleGap <= timeCaption->x(),
+                 qPrintable(widestDate));
         for (const char *name : {"Label2", "Label5", "Label6"}) {
             auto *label = frame.findChild<QLabel *>(QString::fromLatin1(name));
-            QVERIFY2(QFontMetricsF(label->font()).horizontalAdvance(label->text()) <= label->width(),
+            QVERIFY2(QFontMetricsF(label->font()).horizontalAdvance(label->text())
+                         <= label->width(),
                      name);
         }
     }
@@ -243,14 +258,24 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("time");
-        QTest::newRow("C") << "C" << "HH:mm:ss" << "13:05:09";
-        QTest::newRow("en_US") << "en_US" << "h:mm:ss AP" << "1:05:09 PM";
-        QTest::newRow("fr_CH, quoted h kept") << "fr_CH" << "HH.mm:ss 'h'" << "13.05:09 h";
-        QTest::newRow("fa_IR, brackets go too") << "fa_IR" << "H:mm:ss" << QString::fromUtf8("۱۳:۰۵:۰۹");
-        QTest::newRow("zh_CN, zone first") << "zh_CN" << "HH:mm:ss" << "13:05:09";
+        QTest::newRow("C") << "C"
+                           << "HH:mm:ss"
+                           << "13:05:09";
+        QTest::newRow("en_US") << "en_US"
+                               << "h:mm:ss AP"
+                               << "1:05:09 PM";
+        QTest::newRow("fr_CH, quoted h kept") << "fr_CH"
+                                              << "HH.mm:ss 'h'"
+                                              << "13.05:09 h";
+        QTest::newRow("fa_IR, brackets go too") << "fa_IR"
+                                                << "H:mm:ss" << QString::fromUtf8("۱۳:۰۵:۰۹");
+        QTest::newRow("zh_CN, zone first") << "zh_CN"
+                                           << "HH:mm:ss"
+                                           << "13:05:09";
         QTest::newRow("ja_JP") << "ja_JP" << QString::fromUtf8("H時mm分ss秒")
                                << QString::fromUtf8("13時05分09秒");
-        QTest::newRow("ar_EG") << "ar_EG" << "h:mm:ss AP" << QString::fromUtf8("١:٠٥:٠٩ م");
+        QTest::newRow("ar_EG") << "ar_EG"
+                               << "h:mm:ss AP" << QString::fromUtf8("١:٠٥:٠٩ م");
     }
 
     // The zone field leaves the format with what set it apart; the text is
@@ -269,9 +294,15 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
-        QTest::newRow("sv_SE") << "sv_SE" << "2026-03-04" << "13:05:09";
-        QTest::newRow("en_US") << "en_US" << "3/4/26" << "1:05:09 PM";
-        QTest::newRow("de_DE") << "de_DE" << "04.03.26" << "13:05:09";
+        QTest::newRow("sv_SE") << "sv_SE"
+                               << "2026-03-04"
+                               << "13:05:09";
+        QTest::newRow("en_US") << "en_US"
+                               << "3/4/26"
+                               << "1:05:09 PM";
+        QTest::newRow("de_DE") << "de_DE"
+                               << "04.03.26"
+                               << "13:05:09";
     }
 
     void tick()

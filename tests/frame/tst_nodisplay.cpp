@@ -48,9 +48,12 @@ void tst_nodisplay::endsWithOneLine_data()
     QTest::newRow("no DISPLAY, xcb asked for")
         << "xcb" << unset << "orbalis: cannot connect to the display: DISPLAY is not set";
     QTest::newRow("a DISPLAY no server answers")
-        << unset << ":4242" << "orbalis: cannot connect to the display \":4242\"";
+        << unset << ":4242"
+        << "orbalis: cannot connect to the display \":4242\"";
     QTest::newRow("a DISPLAY that is no display name")
-        << "xcb" << "no display here" << "orbalis: cannot connect to the display \"no display here\"";
+        << "xcb"
+        << "no display here"
+        << "orbalis: cannot connect to the display \"no display here\"";
 }
 
 void tst_nodisplay::endsWithOneLine()
@@ -73,7 +76,8 @@ void tst_nodisplay::anotherPlatformAddsQtsReason_data()
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("line");
     QTest::newRow("a platform Qt does not have")
-        << "foo" << "orbalis: cannot connect to the display: the platform \"foo\" did not start";
+        << "foo"
+        << "orbalis: cannot connect to the display: the platform \"foo\" did not start";
     QTest::newRow("a platform named with escapes")
         << "foo\033]0;owned\007"
         << "orbalis: cannot connect to the display: the platform \"foo\\x1b]0;owned\\x07\" did not "

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "childprocess.h"
 #include "common/controls.h"
 #include "common/designedpalette.h"
 #include "frame/frame.h"
 #include "frame/setup.h"
-#include "childprocess.h"
 #include "workingfolder.h"
 
 #include <QApplication>
@@ -241,8 +241,9 @@ QImage tst_themedwindows::shotOf(const QString &name) const
 {
     // A title bar is the band of its figure's child window above the figure.
     if (name.endsWith(QLatin1String("title bar"))) {
-        QMdiSubWindow *holder = name.startsWith(QLatin1String("Figure 1")) ? m_frame->tableWindow()
-                                                                           : m_frame->configWindow();
+        QMdiSubWindow *holder = name.startsWith(QLatin1String("Figure 1"))
+            ? m_frame->tableWindow()
+            : m_frame->configWindow();
         return pixelsOf(holder).copy(0, 0, holder->width(), holder->widget()->geometry().top());
     }
     return pixelsOf(window(name));
@@ -257,9 +258,11 @@ void tst_themedwindows::paletteIsTheDesignedOne()
             if (role == QPalette::NoRole)
                 continue;
             const auto colourRole = QPalette::ColorRole(role);
-            QVERIFY2(shown.color(group, colourRole).rgba() == designed.color(group, colourRole).rgba(),
+            QVERIFY2(shown.color(group, colourRole).rgba()
+                         == designed.color(group, colourRole).rgba(),
                      qPrintable(QStringLiteral("group %1, role %2: %3 for %4")
-                                    .arg(group).arg(role)
+                                    .arg(group)
+                                    .arg(role)
                                     .arg(shown.color(group, colourRole).name(QColor::HexArgb),
                                          designed.color(group, colourRole).name(QColor::HexArgb))));
         }
@@ -294,7 +297,9 @@ void tst_themedwindows::windowsLookAsWithoutATheme()
     QVERIFY2(differing == 0,
              qPrintable(QStringLiteral("%1 pixels differ from the look without a theme, the first "
                                        "at (%2, %3): %4 for %5")
-                            .arg(differing).arg(first.x()).arg(first.y())
+                            .arg(differing)
+                            .arg(first.x())
+                            .arg(first.y())
                             .arg(QColor(shown.pixel(first)).name(),
                                  QColor(expected.pixel(first)).name())));
 }
@@ -326,7 +331,8 @@ void tst_themedwindows::textsReadable()
         QVERIFY(button);
         measured.push_back(textContrast(pixelsOf(button), button->rect().adjusted(3, 3, -3, -3)));
     } else if (what == QLatin1String("caption")) {
-        auto *box = m_frame->configWindow()->widget()->findChild<QGroupBox *>(QStringLiteral("Frame1"));
+        auto *box = m_frame->configWindow()->widget()->findChild<QGroupBox *>(
+            QStringLiteral("Frame1"));
         // The caption stands at the top of the box, on the box's ground.
         const QRect caption(0, 0, box->width(), box->fontMetrics().height());
         measured.push_back(textContrast(pixelsOf(box), caption));
@@ -334,7 +340,8 @@ void tst_themedwindows::textsReadable()
         auto *list = m_frame->configWindow()->findChild<QListView *>(QStringLiteral("List1"));
         const QModelIndex second = list->model()->index(1, 0);
         list->setCurrentIndex(second);
-        const QRect line = list->visualRect(second).adjusted(2, 2, -2, -2) & list->viewport()->rect();
+        const QRect line = list->visualRect(second).adjusted(2, 2, -2, -2)
+            & list->viewport()->rect();
         measured.push_back(textContrast(pixelsOf(list->viewport()), line));
         list->setCurrentIndex(list->model()->index(0, 0));
         list->clearSelection();
@@ -354,7 +361,7 @@ void tst_themedwindows::textsReadable()
         QVERIFY(measured.size() >= 4);
     } else if (what.endsWith(QLatin1String("title"))) {
         QMdiSubWindow *holder = what.startsWith(QLatin1String("active")) ? m_frame->configWindow()
-                                                                          : m_frame->tableWindow();
+                                                                         : m_frame->tableWindow();
         QCOMPARE(m_frame->childArea()->activeSubWindow(), m_frame->configWindow());
         const int titleBottom = holder->widget()->geometry().top();
         // Past the icon and before the close box.
@@ -370,7 +377,8 @@ void tst_themedwindows::textsReadable()
         for (QAction *entry : entries) {
             const bool highlighted = entry == entries.first();
             if (highlighted == (what == QLatin1String("highlighted entry")))
-                measured.push_back(textContrast(image, view->actionGeometry(entry).adjusted(2, 1, -2, -1)));
+                measured.push_back(
+                    textContrast(image, view->actionGeometry(entry).adjusted(2, 1, -2, -1)));
         }
         view->hide();
     } else if (what == QLatin1String("about")) {
@@ -485,13 +493,17 @@ void tst_themes::designedPaletteReads_data()
     QTest::addColumn<int>("group");
     QTest::addColumn<int>("text");
     QTest::addColumn<int>("ground");
-    for (auto [name, group] : {std::pair{"active", QPalette::Active}, {"inactive", QPalette::Inactive}}) {
-        QTest::addRow("%s window text", name) << int(group) << int(QPalette::WindowText) << int(QPalette::Window);
-        QTest::addRow("%s button text", name) << int(group) << int(QPalette::ButtonText) << int(QPalette::Button);
+    for (auto [name, group] :
+         {std::pair{"active", QPalette::Active}, {"inactive", QPalette::Inactive}}) {
+        QTest::addRow("%s window text", name)
+            << int(group) << int(QPalette::WindowText) << int(QPalette::Window);
+        QTest::addRow("%s button text", name)
+            << int(group) << int(QPalette::ButtonText) << int(QPalette::Button);
         QTest::addRow("%s text", name) << int(group) << int(QPalette::Text) << int(QPalette::Base);
         QTest::addRow("%s selected text", name)
             << int(group) << int(QPalette::HighlightedText) << int(QPalette::Highlight);
-        QTest::addRow("%s tool tip", name) << int(group) << int(QPalette::ToolTipText) << int(QPalette::ToolTipBase);
+        QTest::addRow("%s tool tip", name)
+            << int(group) << int(QPalette::ToolTipText) << int(QPalette::ToolTipBase);
     }
 }
 
@@ -520,12 +532,13 @@ void tst_themes::windowsAsDesigned_data()
     const QString gtkSettings = QStringLiteral(
         "gtk-3.0/settings.ini\n[Settings]\ngtk-font-name=DejaVu Sans 13\n");
     QTest::newRow("no platform theme") << QStringList{} << QStringList{} << QString() << QString();
-    for (auto [name, desktop, theme, gives] : {
-             std::tuple{"gtk3, Adwaita", "XFCE", "Adwaita", "window #efefef, font DejaVu Sans 13"},
-             {"gtk3, Adwaita dark", "XFCE", "Adwaita:dark", "window #323232, font DejaVu Sans 13"},
-             {"gtk3, HighContrast", "GNOME", "HighContrast", "font DejaVu Sans 13"},
-             {"gtk3, HighContrastInverse", "GNOME", "HighContrastInverse", "font DejaVu Sans 13"}})
-        QTest::newRow(name) << QStringList{QStringLiteral("XDG_CURRENT_DESKTOP=") + QLatin1StringView(desktop),
+    for (auto [name, desktop, theme, gives] :
+         {std::tuple{"gtk3, Adwaita", "XFCE", "Adwaita", "window #efefef, font DejaVu Sans 13"},
+          {"gtk3, Adwaita dark", "XFCE", "Adwaita:dark", "window #323232, font DejaVu Sans 13"},
+          {"gtk3, HighContrast", "GNOME", "HighContrast", "font DejaVu Sans 13"},
+          {"gtk3, HighContrastInverse", "GNOME", "HighContrastInverse", "font DejaVu Sans 13"}})
+        QTest::newRow(name) << QStringList{QStringLiteral("XDG_CURRENT_DESKTOP=")
+                                               + QLatin1StringView(desktop),
                                            QStringLiteral("GTK_THEME=") + QLatin1StringView(theme)}
                             << QStringList{gtkSettings} << QStringLiteral("libqgtk3.so")
                             << QString::fromLatin1(gives);
@@ -563,10 +576,13 @@ void tst_themes::windowsAsDesigned_data()
     const QStringList kde{QStringLiteral("XDG_CURRENT_DESKTOP=KDE"),
                           QStringLiteral("KDE_SESSION_VERSION=5")};
     QTest::newRow("KDE, Breeze Dark")
-        << kde << QStringList{kdeColours.arg(u"49,54,59"_s, u"239,240,241"_s, u"61,174,233"_s, u"239,240,241"_s)}
+        << kde
+        << QStringList{kdeColours.arg(u"49,54,59"_s, u"239,240,241"_s, u"61,174,233"_s,
+                                      u"239,240,241"_s)}
         << QString() << QStringLiteral("window #31363b, font DejaVu Sans 13");
     QTest::newRow("KDE, high contrast")
-        << kde << QStringList{kdeColours.arg(u"0,0,0"_s, u"255,255,255"_s, u"255,255,0"_s, u"0,0,0"_s)}
+        << kde
+        << QStringList{kdeColours.arg(u"0,0,0"_s, u"255,255,255"_s, u"255,255,0"_s, u"0,0,0"_s)}
         << QString() << QStringLiteral("window #000000, font DejaVu Sans 13");
 }
 
@@ -596,13 +612,14 @@ void tst_themes::windowsAsDesigned()
 
     // The same display and an empty configuration, without any theme.
     ChildSetup plain;
-    for (const char *name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "GTK_THEME",
-                             "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "KDE_SESSION_VERSION",
-                             "KDE_FULL_SESSION"})
+    for (const char *name :
+         {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "GTK_THEME", "QT_QPA_PLATFORMTHEME",
+          "QT_STYLE_OVERRIDE", "KDE_SESSION_VERSION", "KDE_FULL_SESSION"})
         plain.environment.remove(QString::fromLatin1(name));
     plain.environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     plain.environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
-    plain.environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("none")));
+    plain.environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                             folder.filePath(QStringLiteral("none")));
     plain.deadlineMs = 60000;
     const QString reference = folder.filePath(QStringLiteral("reference"));
     plain.arguments = QStringList{QString::fromLatin1(referenceOption), reference};
@@ -640,9 +657,11 @@ int main(int argc, char **argv)
         if (at == arguments.end())
             continue;
         const bool drawing = option == referenceOption;
-        const QString reference = at + 1 < arguments.end() ? QString::fromLocal8Bit(*(at + 1)) : QString();
-        const QString shots = !drawing && at + 2 < arguments.end() ? QString::fromLocal8Bit(*(at + 2))
-                                                                   : reference;
+        const QString reference = at + 1 < arguments.end() ? QString::fromLocal8Bit(*(at + 1))
+                                                           : QString();
+        const QString shots = !drawing && at + 2 < arguments.end()
+            ? QString::fromLocal8Bit(*(at + 2))
+            : reference;
         arguments.erase(at, std::min(arguments.end(), at + (drawing ? 2 : 3)));
         int count = int(arguments.size());
         QApplication application(count, arguments.data());

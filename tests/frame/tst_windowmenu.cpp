@@ -26,10 +26,14 @@ void tst_windowmenu::onlyMoveAndClose_data()
     QTest::addColumn<QString>("translation");
     QTest::addColumn<QString>("moveText");
     QTest::addColumn<QString>("closeText");
-    QTest::newRow("Qt untranslated") << QString() << "&Move" << "&Close\tCtrl+F4, Ctrl+W";
-    QTest::newRow("Qt in German") << "qtbase_de" << "Ver&schieben"
+    QTest::newRow("Qt untranslated") << QString() << "&Move"
+                                     << "&Close\tCtrl+F4, Ctrl+W";
+    QTest::newRow("Qt in German") << "qtbase_de"
+                                  << "Ver&schieben"
                                   << "Schl&ießen\tStrg+F4, Strg+W";
-    QTest::newRow("Qt in French") << "qtbase_fr" << "&Déplacer" << "&Fermer\tCtrl+F4, Ctrl+W";
+    QTest::newRow("Qt in French") << "qtbase_fr"
+                                  << "&Déplacer"
+                                  << "&Fermer\tCtrl+F4, Ctrl+W";
 }
 
 void tst_windowmenu::onlyMoveAndClose()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "atoms/fconfig.h"
+#include "childprocess.h"
 #include "common/controls.h"
 #include "common/twips.h"
 #include "frame/frame.h"
@@ -8,7 +9,6 @@
 #include "table/elementtile.h"
 #include "table/ftable.h"
 #include "trends/fconnect.h"
-#include "childprocess.h"
 #include "workingfolder.h"
 
 #include <QApplication>
@@ -101,7 +101,8 @@ QString inkOutside(const QFont &font, QSize room, int flags, const QString &text
 {
     const qreal scale = qApp->devicePixelRatio();
     constexpr int spare = 24;
-    QImage canvas(((room + QSize(2 * spare, 2 * spare)) * scale), QImage::Format_ARGB32_Premultiplied);
+    QImage canvas(((room + QSize(2 * spare, 2 * spare)) * scale),
+                  QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(scale);
     canvas.fill(Qt::transparent);
     {
@@ -300,9 +301,9 @@ void tst_scaledwindows::shape1Outline()
     struct Side
     {
         const char *name;
-        bool alongRow;   // the scan runs along a row of pixels
-        int outer;       // the first pixel of the outline, from outside
-        int inward;      // +1 or -1
+        bool alongRow; // the scan runs along a row of pixels
+        int outer;     // the first pixel of the outline, from outside
+        int inward;    // +1 or -1
     };
     std::vector<Side> sides{{"left", true, box.left(), 1},
                             {"right", true, box.right(), -1},
@@ -312,9 +313,8 @@ void tst_scaledwindows::shape1Outline()
     for (const Side &side : sides) {
         // Three places along each side, clear of the labels on the rectangle.
         for (double fraction : {0.3, 0.5, 0.7}) {
-            const int at = side.alongRow
-                               ? box.top() + int((visibleBottom - box.top()) * fraction)
-                               : box.left() + int(box.width() * fraction);
+            const int at = side.alongRow ? box.top() + int((visibleBottom - box.top()) * fraction)
+                                         : box.left() + int(box.width() * fraction);
             const auto pixel = [&](int offset) {
                 const int i = side.outer + side.inward * offset;
                 return side.alongRow ? image.pixel(i, at) : image.pixel(at, i);
@@ -328,8 +328,9 @@ void tst_scaledwindows::shape1Outline()
                                       .arg(box.height());
             QVERIFY2(!isInk(pixel(-1)), qPrintable(QStringLiteral("ink outside the ") + where));
             for (int i = 0; i < width; ++i)
-                QVERIFY2(qGray(pixel(i)) == 0,
-                         qPrintable(QStringLiteral("outline pixel %1 missing on the ").arg(i) + where));
+                QVERIFY2(
+                    qGray(pixel(i)) == 0,
+                    qPrintable(QStringLiteral("outline pixel %1 missing on the ").arg(i) + where));
             QVERIFY2(pixel(width) == fill,
                      qPrintable(QStringLiteral("no fill inside the outline on the ") + where));
         }
@@ -340,7 +341,8 @@ void tst_scaledwindows::tileRow_data()
 {
     QTest::addColumn<QStringList>("symbols");
     QTest::addColumn<int>("shift");
-    const QStringList period6 = QStringLiteral("Cs Ba La Hf Ta W Re Os Ir Pt Au Hg Tl Pb Bi Po At Rn")
+    const QStringList period6 = QStringLiteral(
+                                    "Cs Ba La Hf Ta W Re Os Ir Pt Au Hg Tl Pb Bi Po At Rn")
                                     .split(QLatin1Char(' '));
     const QStringList period1{QStringLiteral("H"), QStringLiteral("He")};
     const QStringList lanthanides =
@@ -386,8 +388,7 @@ void tst_scaledwindows::tileRow()
     auto *separator = window->findChild<LineShape *>(QStringLiteral("Line1"));
     QVERIFY(separator);
     const int separatorColumn = separator->mapTo(m_frame, QPoint(0, 0)).x()
-                                + twipsToPixels(separator->segmentsInTwips().front().from.x())
-                                - separator->pos().x();
+        + twipsToPixels(separator->segmentsInTwips().front().from.x()) - separator->pos().x();
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         const QRect &tile = tiles[i];
         if (i == 0 || tiles[i - 1].right() != tile.left()) {
@@ -425,9 +426,10 @@ void tst_scaledwindows::tileRow()
         const int bottomLine = sharesBelow(tile) ? deviceY(tile.bottom())
                                                  : deviceY(tile.bottom() + 1) - width;
         // Only the edges: the symbol's glyphs lie between them.
-        const std::vector<Run> above = inkRuns(image, false, column, top - 3, deviceY(tile.top() + 3));
-        const std::vector<Run> below =
-            inkRuns(image, false, column, deviceY(tile.bottom() - 3), deviceY(tile.bottom() + 1) + 2);
+        const std::vector<Run> above = inkRuns(image, false, column, top - 3,
+                                               deviceY(tile.top() + 3));
+        const std::vector<Run> below = inkRuns(image, false, column, deviceY(tile.bottom() - 3),
+                                               deviceY(tile.bottom() + 1) + 2);
         const QString where = QStringLiteral("%1: top %2, bottom %3").arg(symbols[int(i)]);
         QVERIFY2(above.size() == 1 && above.front().start == top && above.front().length == width,
                  qPrintable(where.arg(describe(above), describe(below))));
@@ -459,15 +461,15 @@ void tst_scaledwindows::symbolsClearOfTheBorder()
     const int width = across(1);
     // Wider than a tile's inside, and Sm, whose m meets the right border at
     // most factors.
-    const QStringList wide = QStringLiteral("Am Cm Fm Md Mg Mn Mo Pm Tm Sm").split(QLatin1Char(' '));
+    const QStringList wide =
+        QStringLiteral("Am Cm Fm Md Mg Mn Mo Pm Tm Sm").split(QLatin1Char(' '));
     const QList<ElementTile *> tiles = window->findChildren<ElementTile *>();
     QCOMPARE(tiles.size(), 111);
     // The separator down the left edge of hafnium's column is a border too.
     auto *separator = window->findChild<LineShape *>(QStringLiteral("Line1"));
     QVERIFY(separator);
     const int separatorColumn = separator->mapTo(m_frame, QPoint(0, 0)).x()
-                                + twipsToPixels(separator->segmentsInTwips().front().from.x())
-                                - separator->pos().x();
+        + twipsToPixels(separator->segmentsInTwips().front().from.x()) - separator->pos().x();
     const int separatorLeft = deviceX(separatorColumn - 1);
     const int separatorRight = separatorLeft + across(3) - 1;
     QStringList touching;
@@ -490,7 +492,9 @@ void tst_scaledwindows::symbolsClearOfTheBorder()
         if (!clearRight)
             right = std::min(right, separatorLeft - 1);
         const int top = deviceY(place.top()) + width;
-        const int bottom = (sharedBelow ? deviceY(place.bottom()) : deviceY(place.bottom() + 1) - width) - 1;
+        const int bottom = (sharedBelow ? deviceY(place.bottom())
+                                        : deviceY(place.bottom() + 1) - width)
+            - 1;
         const QRgb colour = toQColor(colourOf(tile->record().elementClass)).rgb();
         int first = right, last = left;
         for (int row = top; row <= bottom; ++row) {
@@ -508,7 +512,8 @@ void tst_scaledwindows::symbolsClearOfTheBorder()
                             .arg(last)
                             .arg(left)
                             .arg(right);
-        else if (wide.contains(tile->text()) && (first - left > across(3) || right - last > across(3)))
+        else if (wide.contains(tile->text())
+                 && (first - left > across(3) || right - last > across(3)))
             touching << QStringLiteral("%1 smaller than need be (ink %2 to %3 in %4 to %5)")
                             .arg(tile->text())
                             .arg(first)
@@ -519,14 +524,15 @@ void tst_scaledwindows::symbolsClearOfTheBorder()
     QVERIFY2(touching.isEmpty(), qPrintable(touching.join(QStringLiteral("; "))));
 }
 
-void tst_scaledwindows::checkVerticalLine(const QImage &image, int column, int logicalWidth, int fromY,
-                                      int toY, const QString &what)
+void tst_scaledwindows::checkVerticalLine(const QImage &image, int column, int logicalWidth,
+                                          int fromY, int toY, const QString &what)
 {
     // Its width, a third and two thirds of the way down.
     const int start = deviceX(column - (logicalWidth - 1) / 2);
     for (int third : {1, 2}) {
         const int row = deviceY(fromY + (toY - fromY) * third / 3);
-        const std::vector<Run> runs = inkRuns(image, true, row, start - 4, start + across(logicalWidth) + 3);
+        const std::vector<Run> runs = inkRuns(image, true, row, start - 4,
+                                              start + across(logicalWidth) + 3);
         QVERIFY2(runs.size() == 1 && runs.front().start == start
                      && runs.front().length == across(logicalWidth),
                  qPrintable(QStringLiteral("%1 across row %2: found %3, expected %4+%5")
@@ -542,14 +548,14 @@ void tst_scaledwindows::checkVerticalLine(const QImage &image, int column, int l
                  qPrintable(QStringLiteral("%1 broken at row %2").arg(what).arg(row)));
 }
 
-void tst_scaledwindows::checkHorizontalLine(const QImage &image, int row, int logicalWidth, int fromX,
-                                        int toX, const QString &what)
+void tst_scaledwindows::checkHorizontalLine(const QImage &image, int row, int logicalWidth,
+                                            int fromX, int toX, const QString &what)
 {
     const int start = deviceY(row - (logicalWidth - 1) / 2);
     for (int third : {1, 2}) {
         const int column = deviceX(fromX + (toX - fromX) * third / 3);
-        const std::vector<Run> runs =
-            inkRuns(image, false, column, start - 4, start + across(logicalWidth) + 3);
+        const std::vector<Run> runs = inkRuns(image, false, column, start - 4,
+                                              start + across(logicalWidth) + 3);
         QVERIFY2(runs.size() == 1 && runs.front().start == start
                      && runs.front().length == across(logicalWidth),
                  qPrintable(QStringLiteral("%1 across column %2: found %3, expected %4+%5")
@@ -620,14 +626,16 @@ void tst_scaledwindows::figure3Arrows()
             checkHorizontalLine(image, a.y(), 2, std::min(a.x(), b.x()), std::max(a.x(), b.x()),
                                 QString::fromLatin1(name));
         // The point is where the shaft ends that the strokes of the head share.
-        const QPoint tip = segments[1].from == segments[2].from || segments[1].from == segments[2].to
-                               ? segments[1].from
-                               : segments[1].to;
+        const QPoint tip = segments[1].from == segments[2].from
+                || segments[1].from == segments[2].to
+            ? segments[1].from
+            : segments[1].to;
         for (std::size_t stroke : {std::size_t(1), std::size_t(2)}) {
             const LineSegment &head = segments[stroke];
-            checkSlantedStroke(image, origin + twipsToPixels(tip),
-                               origin + twipsToPixels(head.from == tip ? head.to : head.from),
-                               QStringLiteral("%1 head stroke %2").arg(QLatin1String(name)).arg(stroke));
+            checkSlantedStroke(
+                image, origin + twipsToPixels(tip),
+                origin + twipsToPixels(head.from == tip ? head.to : head.from),
+                QStringLiteral("%1 head stroke %2").arg(QLatin1String(name)).arg(stroke));
         }
     }
 }
@@ -635,7 +643,7 @@ void tst_scaledwindows::figure3Arrows()
 // A slanted stroke two logical pixels wide: inked along its length, and
 // across a row of pixels about as thick as such a line seen slantwise.
 void tst_scaledwindows::checkSlantedStroke(const QImage &image, QPoint tip, QPoint end,
-                                       const QString &what)
+                                           const QString &what)
 {
     const int thick = across(2);
     // From the middle of the point's pixels out towards the free end, where
@@ -646,7 +654,8 @@ void tst_scaledwindows::checkSlantedStroke(const QImage &image, QPoint tip, QPoi
         const QPointF point = a + (b - a) * along;
         const int row = int(std::floor(point.y()));
         const int column = int(std::floor(point.x()));
-        const std::vector<Run> runs = inkRuns(image, true, row, column - 3 * thick, column + 3 * thick);
+        const std::vector<Run> runs = inkRuns(image, true, row, column - 3 * thick,
+                                              column + 3 * thick);
         const auto here = std::find_if(runs.begin(), runs.end(), [&](const Run &run) {
             return run.start - 1 <= column && column <= run.start + run.length;
         });
@@ -713,8 +722,9 @@ void tst_scaledwindows::picturesDrawnPixelForPixel()
         QCOMPARE(pixmap.size(), QSize(159, 98) * scale());
         const QImage held = plain(pixmap.toImage());
         const QImage &source = scale() > 1 ? doubled : single;
-        QCOMPARE(held, plain(source.scaled(held.size(), Qt::IgnoreAspectRatio,
-                                           Qt::SmoothTransformation)));
+        QCOMPARE(
+            held,
+            plain(source.scaled(held.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
         // Where the label's device pixels and the picture's differ by the
         // rounding of a pixel, the label's edge cuts it.
         const QRect device = deviceRect(inFrame(label));
@@ -748,25 +758,28 @@ void tst_scaledwindows::textsFitTheirBoxes()
                                        int(label->alignment())
                                            | (label->wordWrap() ? int(Qt::TextWordWrap) : 0),
                                        label->text());
-        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 \"%2\" in %3x%4: ink %5")
-                                               .arg(label->objectName(), label->text())
-                                               .arg(label->contentsRect().width())
-                                               .arg(label->contentsRect().height())
-                                               .arg(cut)));
+        QVERIFY2(cut.isEmpty(),
+                 qPrintable(QStringLiteral("%1 \"%2\" in %3x%4: ink %5")
+                                .arg(label->objectName(), label->text())
+                                .arg(label->contentsRect().width())
+                                .arg(label->contentsRect().height())
+                                .arg(cut)));
     }
     // A button's text within the part of the button the style leaves for it.
     for (QPushButton *button : root->findChildren<QPushButton *>()) {
         QStyleOptionButton option;
         option.initFrom(button);
         option.text = button->text();
-        const QRect room =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const QString cut = inkOutside(button->font(), room.size(), Qt::AlignCenter, button->text());
-        QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 in %2x%3: ink %4")
-                                               .arg(button->text())
-                                               .arg(room.width())
-                                               .arg(room.height())
-                                               .arg(cut)));
+        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option,
+                                                           button);
+        const QString cut = inkOutside(button->font(), room.size(), Qt::AlignCenter,
+                                       button->text());
+        QVERIFY2(cut.isEmpty(),
+                 qPrintable(QStringLiteral("%1 in %2x%3: ink %4")
+                                .arg(button->text())
+                                .arg(room.width())
+                                .arg(room.height())
+                                .arg(cut)));
     }
 }
 
@@ -795,15 +808,15 @@ void tst_scaledwindows::screenshots()
 
 QMdiSubWindow *tst_scaledwindows::openByKey(const QString &name)
 {
-    const Qt::Key key = name == QLatin1String("ftable")    ? Qt::Key_F3
-                        : name == QLatin1String("fconfig") ? Qt::Key_F5
-                                                           : Qt::Key_F7;
+    const Qt::Key key = name == QLatin1String("ftable") ? Qt::Key_F3
+        : name == QLatin1String("fconfig")              ? Qt::Key_F5
+                                                        : Qt::Key_F7;
     QTest::keyClick(m_frame->windowHandle(), key);
     // The child area shows or hides its scroll bars in a queued call.
     QCoreApplication::processEvents();
-    return name == QLatin1String("ftable")    ? m_frame->tableWindow()
-           : name == QLatin1String("fconfig") ? m_frame->configWindow()
-                                              : m_frame->connectWindow();
+    return name == QLatin1String("ftable") ? m_frame->tableWindow()
+        : name == QLatin1String("fconfig") ? m_frame->configWindow()
+                                           : m_frame->connectWindow();
 }
 
 // A click through the frame's window, where Qt finds what lies at the place.
@@ -852,9 +865,12 @@ void tst_scaledwindows::everyControlWithinReach_data()
     for (const char *button : {"Command4", "Command1", "Command3", "Command2"})
         QTest::addRow("Figure 1, %s", button) << "ftable" << button;
     // The first tile of the top row and the last of the bottom row.
-    QTest::newRow("Figure 1, H") << "ftable" << "H";
-    QTest::newRow("Figure 1, Lr") << "ftable" << "Lr";
-    QTest::newRow("Figure 2, Command1") << "fconfig" << "Command1";
+    QTest::newRow("Figure 1, H") << "ftable"
+                                 << "H";
+    QTest::newRow("Figure 1, Lr") << "ftable"
+                                  << "Lr";
+    QTest::newRow("Figure 2, Command1") << "fconfig"
+                                        << "Command1";
 }
 
 // Every button and tile can be brought into view by the child area's scroll
@@ -878,22 +894,24 @@ void tst_scaledwindows::everyControlWithinReach()
     scrollTowards(target, area->verticalScrollBar());
     const QRect view = area->viewport()->rect();
     const QRect seen = inView(target);
-    QVERIFY2(view.contains(seen), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, the view %6x%7")
-                                                 .arg(control)
-                                                 .arg(seen.x())
-                                                 .arg(seen.y())
-                                                 .arg(seen.width())
-                                                 .arg(seen.height())
-                                                 .arg(view.width())
-                                                 .arg(view.height())));
+    QVERIFY2(view.contains(seen),
+             qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, the view %6x%7")
+                            .arg(control)
+                            .arg(seen.x())
+                            .arg(seen.y())
+                            .arg(seen.width())
+                            .arg(seen.height())
+                            .arg(view.width())
+                            .arg(view.height())));
     if (fitsChildArea(holder))
         QCOMPARE(holder->pos(), QPoint(0, 0));
 
     const QPoint middle = target->rect().center();
     QWidget *hit = m_frame->childAt(target->mapTo(m_frame, middle));
-    QVERIFY2(hit == target || target->isAncestorOf(hit),
-             qPrintable(
-                 QStringLiteral("the click lands on %1").arg(hit ? hit->objectName() : u"nothing"_s)));
+    QVERIFY2(
+        hit == target || target->isAncestorOf(hit),
+        qPrintable(
+            QStringLiteral("the click lands on %1").arg(hit ? hit->objectName() : u"nothing"_s)));
     if (auto *button = qobject_cast<QAbstractButton *>(target)) {
         QSignalSpy clicks(button, &QAbstractButton::clicked);
         const bool closes = button->text() == QLatin1String("Close");
@@ -1047,8 +1065,8 @@ void tst_scaledwindows::clockWhole()
         auto *label = strip->findChild<QLabel *>(QString::fromLatin1(name));
         QVERIFY2(label, name);
         const QSize shown(std::min(label->width(), strip->width() - label->x()), label->height());
-        const QString cut =
-            inkOutside(label->font(), shown, int(label->alignment()), label->text());
+        const QString cut = inkOutside(label->font(), shown, int(label->alignment()),
+                                       label->text());
         QVERIFY2(label->x() >= 0 && cut.isEmpty(),
                  qPrintable(QStringLiteral("%1 \"%2\" at %3 in a strip %4 wide: ink %5")
                                 .arg(QLatin1String(name), label->text())
@@ -1107,9 +1125,9 @@ void tst_scalefactors::smallScreen()
     QFETCH(QString, factor);
     QFETCH(QSize, screen);
     runChecks(factor, screen,
-             {QStringLiteral("everyControlWithinReach"), QStringLiteral("focusKeptInView"),
-              QStringLiteral("figure3WithinChildArea"), QStringLiteral("titleBarClickScrollsNothing"),
-              QStringLiteral("clockWhole")});
+              {QStringLiteral("everyControlWithinReach"), QStringLiteral("focusKeptInView"),
+               QStringLiteral("figure3WithinChildArea"),
+               QStringLiteral("titleBarClickScrollsNothing"), QStringLiteral("clockWhole")});
 }
 
 void tst_scalefactors::runChecks(const QString &factor, QSize screen, const QStringList &checks)
@@ -1119,8 +1137,7 @@ void tst_scalefactors::runChecks(const QString &factor, QSize screen, const QStr
     const QString screens = folder.filePath(QStringLiteral("screens.json"));
     const QString screenList = QStringLiteral(R"({"screens": [{"name": "scaled", "x": 0, "y": 0,
         "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    QVERIFY(writeWholeFile(screens,
-                           screenList.arg(screen.width()).arg(screen.height()).toUtf8()));
+    QVERIFY(writeWholeFile(screens, screenList.arg(screen.width()).arg(screen.height()).toUtf8()));
 
     ChildSetup setup;
     setup.arguments = QStringList{QString::fromLatin1(childOption)} + checks;

@@ -5,8 +5,8 @@
 #include "frame/frame.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
-#include "workingfolder.h"
 #include "testmain.h"
+#include "workingfolder.h"
 
 #include <QAction>
 #include <QDir>
@@ -15,9 +15,9 @@
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTest>
-#include <QPixmapCache>
 #include <functional>
 #include <malloc.h>
 
@@ -62,7 +62,7 @@ qint64 residentKib()
     return -1;
 }
 
-template <typename T>
+template<typename T>
 T *childOf(QWidget *parent, const char *name)
 {
     T *child = parent->findChild<T *>(QString::fromUtf8(name));
@@ -147,11 +147,14 @@ void tst_soak::figureComesAndGoesWithoutGrowing_data()
     QTest::addColumn<std::function<void(Main &)>>("work");
     QTest::addColumn<std::function<bool(Main &)>>("isOpen");
     QTest::newRow("Figure 1") << std::function<void(Main &)>(workTable)
-                              << std::function<bool(Main &)>([](Main &f) { return f.tableWindow() != nullptr; });
+                              << std::function<bool(Main &)>(
+                                     [](Main &f) { return f.tableWindow() != nullptr; });
     QTest::newRow("Figure 2") << std::function<void(Main &)>(workConfig)
-                              << std::function<bool(Main &)>([](Main &f) { return f.configWindow() != nullptr; });
+                              << std::function<bool(Main &)>(
+                                     [](Main &f) { return f.configWindow() != nullptr; });
     QTest::newRow("Figure 3") << std::function<void(Main &)>(workConnect)
-                              << std::function<bool(Main &)>([](Main &f) { return f.connectWindow() != nullptr; });
+                              << std::function<bool(Main &)>(
+                                     [](Main &f) { return f.connectWindow() != nullptr; });
 }
 
 void tst_soak::figureComesAndGoesWithoutGrowing()
@@ -173,16 +176,18 @@ void tst_soak::figureComesAndGoesWithoutGrowing()
 
     QVERIFY(!isOpen(frame));
     QVERIFY(frame.childArea()->subWindowList().isEmpty());
-    qInfo("after warm-up: resident %lld KiB, heap %lld KiB; after %d more rounds: %lld KiB, %lld KiB",
-          residentBefore, heapBefore, rounds, residentAfter, heapAfter);
+    qInfo(
+        "after warm-up: resident %lld KiB, heap %lld KiB; after %d more rounds: %lld KiB, %lld KiB",
+        residentBefore, heapBefore, rounds, residentAfter, heapAfter);
 #if defined(__SANITIZE_ADDRESS__)
     // The address sanitizer keeps its own heap and holds freed blocks back, so
     // these figures say nothing here; its leak check at exit speaks instead.
 #else
     QVERIFY2(heapAfter - heapBefore <= heapBoundKib,
              qPrintable(QStringLiteral("heap grew by %1 KiB").arg(heapAfter - heapBefore)));
-    QVERIFY2(residentAfter - residentBefore <= residentBoundKib,
-             qPrintable(QStringLiteral("resident grew by %1 KiB").arg(residentAfter - residentBefore)));
+    QVERIFY2(
+        residentAfter - residentBefore <= residentBoundKib,
+        qPrintable(QStringLiteral("resident grew by %1 KiB").arg(residentAfter - residentBefore)));
 #endif
 }
 

@@ -14,14 +14,17 @@ namespace {
 QString shown(const QString &text)
 {
     constexpr qsizetype most = 80;
-    return u'"' + text.left(most) + (text.size() > most ? QStringLiteral("\"...") : QStringLiteral("\""));
+    return u'"' + text.left(most)
+        + (text.size() > most ? QStringLiteral("\"...") : QStringLiteral("\""));
 }
 
 // Bytes in memory, handed out at most `blockSize` at a time.
 class BlockSource : public ByteSource
 {
 public:
-    BlockSource(QByteArrayView bytes, qsizetype blockSize) : m_bytes(bytes), m_blockSize(blockSize) {}
+    BlockSource(QByteArrayView bytes, qsizetype blockSize) : m_bytes(bytes), m_blockSize(blockSize)
+    {
+    }
     qsizetype read(char *into, qsizetype most) override
     {
         const qsizetype count = std::min({most, m_blockSize, m_bytes.size() - m_at});
@@ -82,11 +85,13 @@ QString differenceBetween(const ReadOutcome &whole, const ReadOutcome &pieces)
     for (qsizetype i = 0; i < common; ++i) {
         if (whole.lines[i] != pieces.lines[i])
             return QStringLiteral("line %1 reads %2 in blocks, %3 whole")
-                .arg(i + 1).arg(shown(pieces.lines[i]), shown(whole.lines[i]));
+                .arg(i + 1)
+                .arg(shown(pieces.lines[i]), shown(whole.lines[i]));
     }
     if (whole.lines.size() != pieces.lines.size())
         return QStringLiteral("%1 lines in blocks, %2 whole")
-            .arg(pieces.lines.size()).arg(whole.lines.size());
+            .arg(pieces.lines.size())
+            .arg(whole.lines.size());
     if (whole.failure != pieces.failure)
         return QStringLiteral("the failure is %1 in blocks, %2 whole")
             .arg(shown(pieces.failure), shown(whole.failure));

@@ -24,11 +24,11 @@ struct ChildSetup
 struct ChildRun
 {
     bool started = false;
-    bool ended = false;       // by itself, before the deadline
-    bool crashed = false;     // ended by a signal
+    bool ended = false;   // by itself, before the deadline
+    bool crashed = false; // ended by a signal
     int exitCode = -1;
-    QByteArray output;        // standard output, with the errors when merged
-    QByteArray errors;        // standard error, when not merged
+    QByteArray output; // standard output, with the errors when merged
+    QByteArray errors; // standard error, when not merged
 
     bool endedNormally() const { return started && ended && !crashed; }
     // A line for a failing test: how the child ended, then its output.

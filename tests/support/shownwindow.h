@@ -11,7 +11,7 @@ enum class ShownUntil { exposed, active };
 // A window made afresh and shown for each test function: the test class
 // holds one, shows it in init() and closes it in cleanup(). It stands for the
 // window itself (`m_window->findChild...`).
-template <typename Window>
+template<typename Window>
 class ShownWindow
 {
 public:

@@ -7,8 +7,7 @@
 #include <QDir>
 #include <QFile>
 
-WorkingFolder::WorkingFolder()
-    : m_before(QDir::currentPath())
+WorkingFolder::WorkingFolder() : m_before(QDir::currentPath())
 {
     m_entered = m_folder.isValid() && QDir::setCurrent(m_folder.path());
 }
@@ -34,6 +33,6 @@ bool WorkingFolder::copyShippedDataFile() const
 bool writeWholeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()
-        && file.flush();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(bytes) == bytes.size() && file.flush();
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "common/failure.h"
+#include "shownwindow.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
-#include "shownwindow.h"
 #include "testmain.h"
 
 #include <QLabel>
@@ -51,7 +51,7 @@ void tst_adder::press(const QStringList &tokens)
     for (const QString &token : tokens) {
         QWidget *target = token == u"+"_s ? m_window->findChild<QPushButton *>(u"Command1"_s)
             : token == u"C"_s             ? m_window->findChild<QPushButton *>(u"Command3"_s)
-                                       : static_cast<QWidget *>(m_window->findChild<ElementTile *>(token));
+                              : static_cast<QWidget *>(m_window->findChild<ElementTile *>(token));
         QVERIFY2(target, qPrintable(token));
         QTest::mouseClick(target, Qt::LeftButton);
     }
@@ -64,17 +64,37 @@ void tst_adder::pressesShowTheSum_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("presses");
     QTest::addColumn<QString>("sum");
-    QTest::newRow("nothing pressed") << "sv_SE" << "" << "";
-    QTest::newRow("add before any click") << "sv_SE" << "+" << "0";
-    QTest::newRow("add twice before any click") << "sv_SE" << "+ +" << "0";
-    QTest::newRow("one oxygen") << "sv_SE" << "O +" << "15,9994";
-    QTest::newRow("water") << "sv_SE" << "H + + O +" << "18,01528";
-    QTest::newRow("hydrogen twice") << "sv_SE" << "H + +" << "2,01588";
-    QTest::newRow("clear empties the box") << "sv_SE" << "O + C" << "";
-    QTest::newRow("add after clear starts from 0") << "sv_SE" << "Rn + C +" << "222";
-    QTest::newRow("selecting leaves the box") << "sv_SE" << "O + H Rn" << "15,9994";
+    QTest::newRow("nothing pressed") << "sv_SE"
+                                     << ""
+                                     << "";
+    QTest::newRow("add before any click") << "sv_SE"
+                                          << "+"
+                                          << "0";
+    QTest::newRow("add twice before any click") << "sv_SE"
+                                                << "+ +"
+                                                << "0";
+    QTest::newRow("one oxygen") << "sv_SE"
+                                << "O +"
+                                << "15,9994";
+    QTest::newRow("water") << "sv_SE"
+                           << "H + + O +"
+                           << "18,01528";
+    QTest::newRow("hydrogen twice") << "sv_SE"
+                                    << "H + +"
+                                    << "2,01588";
+    QTest::newRow("clear empties the box") << "sv_SE"
+                                           << "O + C"
+                                           << "";
+    QTest::newRow("add after clear starts from 0") << "sv_SE"
+                                                   << "Rn + C +"
+                                                   << "222";
+    QTest::newRow("selecting leaves the box") << "sv_SE"
+                                              << "O + H Rn"
+                                              << "15,9994";
     // The window hands the adder the user's separators.
-    QTest::newRow("water, decimal point") << "en_US" << "H + + O +" << "18.01528";
+    QTest::newRow("water, decimal point") << "en_US"
+                                          << "H + + O +"
+                                          << "18.01528";
 }
 
 void tst_adder::pressesShowTheSum()

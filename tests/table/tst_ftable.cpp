@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "designedface.h"
 #include "common/controls.h"
-#include "table/elementtile.h"
-#include "table/ftable.h"
-#include "table/tabledesign.h"
+#include "designedface.h"
 #include "expectedelements.h"
 #include "expectedlook.h"
 #include "shownwindow.h"
+#include "table/elementtile.h"
+#include "table/ftable.h"
+#include "table/tabledesign.h"
 #include "testmain.h"
 
 #include <QAccessible>
-#include <QHash>
 #include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -119,8 +119,8 @@ void tst_ftable::everyTileStandsForItsRecord()
         // The table is one Tab stop, held by hydrogen until another tile has focus.
         QCOMPARE(tile->focusPolicy(), element.number == u"1"_s ? Qt::StrongFocus : Qt::ClickFocus);
         const QString name = element.number == u"110"_s ? QStringLiteral("ett")
-            : element.number == u"111"_s                 ? QString::fromUtf8("två")
-                                                      : element.symbol;
+            : element.number == u"111"_s                ? QString::fromUtf8("två")
+                                                        : element.symbol;
         QCOMPARE(tile->objectName(), name);
     }
 }
@@ -199,18 +199,19 @@ void tst_ftable::staticLabelsAndLegend_data()
     const QString times = u"Times New Roman"_s;
     QTest::newRow("Period") << "Period" << pixels(105, 3360, 750, 330) << arial << 12.0;
     for (int period = 1; period <= 7; ++period) {
-        QTest::addRow("period %d", period) << QString::number(period)
-                                           << pixels(1050, 1680 + 420 * period, 120, 225)
-                                           << arial << 9.75;
+        QTest::addRow("period %d", period)
+            << QString::number(period) << pixels(1050, 1680 + 420 * period, 120, 225) << arial
+            << 9.75;
     }
-    const struct {
+    const struct
+    {
         const char *text;
         int left, top, width;
-    } groups[] = {{"IA", 1365, 1680, 225},    {"IIA", 1785, 2100, 330},  {"IIIA", 6300, 2100, 330},
-                  {"IVA", 6720, 2100, 330},   {"VA", 7140, 2100, 330},   {"VIA", 7560, 2100, 330},
-                  {"VIIA", 7980, 2100, 390},  {"VIIIA", 8400, 1680, 450}, {"IIIB", 2205, 2940, 315},
-                  {"IVB", 2625, 2940, 330},   {"VB", 3045, 2940, 270},   {"VIB", 3360, 2940, 330},
-                  {"VIIB", 3780, 2940, 390},  {"VIIIB", 4620, 2835, 450}, {"IB", 5565, 2940, 195},
+    } groups[] = {{"IA", 1365, 1680, 225},   {"IIA", 1785, 2100, 330},   {"IIIA", 6300, 2100, 330},
+                  {"IVA", 6720, 2100, 330},  {"VA", 7140, 2100, 330},    {"VIA", 7560, 2100, 330},
+                  {"VIIA", 7980, 2100, 390}, {"VIIIA", 8400, 1680, 450}, {"IIIB", 2205, 2940, 315},
+                  {"IVB", 2625, 2940, 330},  {"VB", 3045, 2940, 270},    {"VIB", 3360, 2940, 330},
+                  {"VIIB", 3780, 2940, 390}, {"VIIIB", 4620, 2835, 450}, {"IB", 5565, 2940, 195},
                   {"IIB", 5985, 2940, 255}};
     for (const auto &group : groups) {
         QTest::newRow(group.text) << group.text << pixels(group.left, group.top, group.width, 225)
@@ -222,8 +223,8 @@ void tst_ftable::staticLabelsAndLegend_data()
                                 << 12.0;
     QTest::newRow("transition") << "Transition Metals" << pixels(3255, 2415, 2010, 330) << arial
                                 << 12.0;
-    QTest::newRow("inner") << "Inner - Transition Metals" << pixels(3885, 5040, 2850, 330)
-                           << arial << 12.0;
+    QTest::newRow("inner") << "Inner - Transition Metals" << pixels(3885, 5040, 2850, 330) << arial
+                           << 12.0;
     QTest::newRow("lanthanides") << "Lanthanides" << pixels(1155, 5565, 1275, 330) << times << 12.0;
     QTest::newRow("actinides") << "Actinides" << pixels(1155, 5985, 960, 330) << times << 12.0;
     QTest::newRow("Metal") << "Metal" << pixels(9765, 1155, 540, 225) << arial << 9.75;
@@ -275,7 +276,8 @@ void tst_ftable::legendSwatches()
 
 void tst_ftable::buttonsAndSumBox()
 {
-    const struct {
+    const struct
+    {
         const char *name;
         const char *text;
         int top;
@@ -336,9 +338,9 @@ void tst_ftable::sumBoxLooksAsTheDisabledTextBox()
             if (focused.pixel(x, y) == drawn.pixel(x, y))
                 continue;
             const bool onSide = (x == ring.left() || x == ring.right()) && y >= ring.top()
-                                && y <= ring.bottom();
+                && y <= ring.bottom();
             const bool onEnd = (y == ring.top() || y == ring.bottom()) && x >= ring.left()
-                               && x <= ring.right();
+                && x <= ring.right();
             const bool onRing = onSide || onEnd;
             QVERIFY2(onRing, qPrintable(QStringLiteral("changed at %1,%2").arg(x).arg(y)));
             QCOMPARE(QColor(focused.pixel(x, y)), QColor(Qt::black));
@@ -346,7 +348,8 @@ void tst_ftable::sumBoxLooksAsTheDisabledTextBox()
         }
     }
     // A dot in every three pixels all round.
-    QVERIFY2(marks * 3 >= 2 * (ring.width() + ring.height()) - 4, qPrintable(QString::number(marks)));
+    QVERIFY2(marks * 3 >= 2 * (ring.width() + ring.height()) - 4,
+             qPrintable(QString::number(marks)));
 }
 
 void tst_ftable::separatorLine()
@@ -358,7 +361,8 @@ void tst_ftable::separatorLine()
     QCOMPARE(line->segmentsInTwips()[0].to, QPoint(2520, 6300));
     // Three pixels wide, centred on the left border of hafnium's tile.
     const QImage image = m_window->grab().toImage();
-    const QPoint hafnium = m_window->findChild<ElementTile *>(u"Hf"_s)->mapTo(m_window, QPoint(0, 14));
+    const QPoint hafnium = m_window->findChild<ElementTile *>(u"Hf"_s)->mapTo(m_window,
+                                                                              QPoint(0, 14));
     for (int dx : {-1, 0, 1})
         QCOMPARE(image.pixelColor(hafnium + QPoint(dx, 0)), QColor(Qt::black));
     QCOMPARE(image.pixelColor(hafnium + QPoint(2, 0)), QColor(224, 224, 224));

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "common/controls.h"
-#include "table/elementtile.h"
-#include "table/ftable.h"
 #include "expectedlook.h"
 #include "shownwindow.h"
+#include "table/elementtile.h"
+#include "table/ftable.h"
 #include "testmain.h"
 
 #include <QAccessible>
@@ -45,7 +45,10 @@ private slots:
     void menuKeyOffersBothCopies();
 
 private:
-    ElementTile *tile(const QString &name) const { return m_window->findChild<ElementTile *>(name); }
+    ElementTile *tile(const QString &name) const
+    {
+        return m_window->findChild<ElementTile *>(name);
+    }
     QAccessibleInterface *spoken(const QString &name) const
     {
         return QAccessible::queryAccessibleInterface(tile(name));
@@ -78,16 +81,30 @@ void tst_tableaccess::tilesArePressableButtons_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<Rgb>("colour");
     using namespace ExpectedLook;
-    QTest::newRow("oxygen") << "O" << "O" << "Oxygen, atomic number 8, nonmetal" << "8" << "Oxygen"
-                            << nonmetal;
-    QTest::newRow("boron") << "B" << "B" << "Boron, atomic number 5, metalloid" << "5" << "Boron"
-                           << metalloid;
-    QTest::newRow("iron") << "Fe" << "Fe" << "Iron, atomic number 26, metal" << "26" << "Iron"
-                          << metal;
-    QTest::newRow("110") << "ett" << "--" << "No name, atomic number 110, metal" << "110"
+    QTest::newRow("oxygen") << "O"
+                            << "O"
+                            << "Oxygen, atomic number 8, nonmetal"
+                            << "8"
+                            << "Oxygen" << nonmetal;
+    QTest::newRow("boron") << "B"
+                           << "B"
+                           << "Boron, atomic number 5, metalloid"
+                           << "5"
+                           << "Boron" << metalloid;
+    QTest::newRow("iron") << "Fe"
+                          << "Fe"
+                          << "Iron, atomic number 26, metal"
+                          << "26"
+                          << "Iron" << metal;
+    QTest::newRow("110") << "ett"
+                         << "--"
+                         << "No name, atomic number 110, metal"
+                         << "110"
                          << "No name" << metal;
-    QTest::newRow("111") << QString::fromUtf8("två") << "--" << "No name, atomic number 111, metal"
-                         << "111" << "No name" << metal;
+    QTest::newRow("111") << QString::fromUtf8("två") << "--"
+                         << "No name, atomic number 111, metal"
+                         << "111"
+                         << "No name" << metal;
 }
 
 void tst_tableaccess::tilesArePressableButtons()
@@ -147,12 +164,15 @@ void tst_tableaccess::resultsAreAnnounced_data()
         << "en_US" << QStringList{u"click ett"_s}
         << QStringList{u"No name, atomic number 110, atomic mass 269, Not available"_s};
     QTest::newRow("Add, Add, Clear")
-        << "en_US" << QStringList{u"click O"_s, u"Space Command1"_s, u"Space Command1"_s, u"Space Command3"_s}
+        << "en_US"
+        << QStringList{u"click O"_s, u"Space Command1"_s, u"Space Command1"_s, u"Space Command3"_s}
         << QStringList{oxygen.arg(u"15.9994"_s), u"Sum of atomic masses, 15.9994"_s,
                        u"Sum of atomic masses, 31.9988"_s, u"Sum of atomic masses, empty"_s};
     // Buttons take Return and keypad Enter as Space.
     QTest::newRow("Return and Enter on Add, Return on Clear")
-        << "sv_SE" << QStringList{u"click H"_s, u"Return Command1"_s, u"Enter Command1"_s, u"Return Command3"_s}
+        << "sv_SE"
+        << QStringList{u"click H"_s, u"Return Command1"_s, u"Enter Command1"_s,
+                       u"Return Command3"_s}
         << QStringList{u"Hydrogen, atomic number 1, atomic mass 1,00794, Gas"_s,
                        u"Sum of atomic masses, 1,00794"_s, u"Sum of atomic masses, 2,01588"_s,
                        u"Sum of atomic masses, empty"_s};
@@ -202,10 +222,18 @@ void tst_tableaccess::panelMassIsReadAsADecimal_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("tile");
     QTest::addColumn<QString>("read");
-    QTest::newRow("decimal point") << "en_US" << "O" << "15.9994";
-    QTest::newRow("decimal comma") << "sv_SE" << "O" << "15,9994";
-    QTest::newRow("another decimal comma") << "de_DE" << "Li" << "6,941";
-    QTest::newRow("a whole mass") << "en_US" << "Rn" << "222";
+    QTest::newRow("decimal point") << "en_US"
+                                   << "O"
+                                   << "15.9994";
+    QTest::newRow("decimal comma") << "sv_SE"
+                                   << "O"
+                                   << "15,9994";
+    QTest::newRow("another decimal comma") << "de_DE"
+                                           << "Li"
+                                           << "6,941";
+    QTest::newRow("a whole mass") << "en_US"
+                                  << "Rn"
+                                  << "222";
 }
 
 // The panel shows the catalogue's decimal comma; a screen reader, reading the
@@ -257,12 +285,24 @@ void tst_tableaccess::typingMovesTheFocus_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("to");
-    QTest::newRow("iron") << "H" << "fe" << "Fe";
-    QTest::newRow("capitals") << "H" << "FE" << "Fe";
-    QTest::newRow("nitrogen, then neon") << "H" << "ne" << "Ne";
-    QTest::newRow("a number") << "H" << "26" << "Fe";
-    QTest::newRow("element 110") << "O" << "110" << "ett";
-    QTest::newRow("nothing found: the focus stays") << "O" << "j" << "O";
+    QTest::newRow("iron") << "H"
+                          << "fe"
+                          << "Fe";
+    QTest::newRow("capitals") << "H"
+                              << "FE"
+                              << "Fe";
+    QTest::newRow("nitrogen, then neon") << "H"
+                                         << "ne"
+                                         << "Ne";
+    QTest::newRow("a number") << "H"
+                              << "26"
+                              << "Fe";
+    QTest::newRow("element 110") << "O"
+                                 << "110"
+                                 << "ett";
+    QTest::newRow("nothing found: the focus stays") << "O"
+                                                    << "j"
+                                                    << "O";
 }
 
 void tst_tableaccess::typingMovesTheFocus()
@@ -341,8 +381,7 @@ void tst_tableaccess::contextMenus()
         }
     });
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    QTest::mouseClick(m_window->windowHandle(), Qt::RightButton, {},
-                      target->mapTo(m_window, at));
+    QTest::mouseClick(m_window->windowHandle(), Qt::RightButton, {}, target->mapTo(m_window, at));
     // The menu is looked at once the event loop runs, whether or not it opened.
     QTRY_VERIFY_WITH_TIMEOUT(looked, 10000);
     QTEST(offered, "offered");

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "designedface.h"
 #include "common/controls.h"
-#include "table/elementtile.h"
-#include "table/ftable.h"
+#include "designedface.h"
 #include "expectedlook.h"
 #include "shownwindow.h"
+#include "table/elementtile.h"
+#include "table/ftable.h"
 #include "testmain.h"
 
 #include <QLabel>
@@ -47,7 +47,8 @@ void tst_tableclicks::cleanup()
 
 void tst_tableclicks::infoPanelStartsWithItsInitialTexts()
 {
-    const struct {
+    const struct
+    {
         const char *name;
         const char *text;
         QRect geometry;
@@ -92,25 +93,45 @@ void tst_tableclicks::clickShowsTheElement_data()
     QTest::addColumn<QString>("tile");
     QTest::addColumn<QStringList>("texts"); // symbol, nr, mass, namn, state
     QTest::addColumn<Rgb>("colour");
-    QTest::newRow("oxygen") << "" << "O" << QStringList{u"O"_s, u"8"_s, u"15,9994"_s, u"Oxygen"_s, u"Gas"_s}
+    QTest::newRow("oxygen") << ""
+                            << "O"
+                            << QStringList{u"O"_s, u"8"_s, u"15,9994"_s, u"Oxygen"_s, u"Gas"_s}
                             << nonmetal;
     QTest::newRow("boron after oxygen")
-        << "O" << "B" << QStringList{u"B"_s, u"5"_s, u"10,811"_s, u"Boron"_s, u"Solid"_s} << metalloid;
-    QTest::newRow("110") << "He" << "ett"
-                         << QStringList{u"--"_s, u"110"_s, u"269"_s, u"No name"_s, u"Not available"_s} << metal;
+        << "O"
+        << "B" << QStringList{u"B"_s, u"5"_s, u"10,811"_s, u"Boron"_s, u"Solid"_s} << metalloid;
+    QTest::newRow("110") << "He"
+                         << "ett"
+                         << QStringList{u"--"_s, u"110"_s, u"269"_s, u"No name"_s,
+                                        u"Not available"_s}
+                         << metal;
     QTest::newRow("111") << "ett" << QString::fromUtf8("två")
-                         << QStringList{u"--"_s, u"111"_s, u"272"_s, u"No name"_s, u"Not available"_s} << metal;
-    QTest::newRow("mercury") << "" << "Hg"
-                             << QStringList{u"Hg"_s, u"80"_s, u"200,59"_s, u"Mercury"_s, u"Liquid"_s} << metal;
-    QTest::newRow("helium") << "Hg" << "He" << QStringList{u"He"_s, u"2"_s, u"4,002602"_s, u"Helium"_s, u"Gas"_s}
+                         << QStringList{u"--"_s, u"111"_s, u"272"_s, u"No name"_s,
+                                        u"Not available"_s}
+                         << metal;
+    QTest::newRow("mercury") << ""
+                             << "Hg"
+                             << QStringList{u"Hg"_s, u"80"_s, u"200,59"_s, u"Mercury"_s,
+                                            u"Liquid"_s}
+                             << metal;
+    QTest::newRow("helium") << "Hg"
+                            << "He"
+                            << QStringList{u"He"_s, u"2"_s, u"4,002602"_s, u"Helium"_s, u"Gas"_s}
                             << nonmetal;
-    QTest::newRow("gadolinium") << "" << "Gd"
-                                << QStringList{u"Gd"_s, u"64"_s, u"157,25"_s, u"Gadolinium"_s, u"Solid"_s}
+    QTest::newRow("gadolinium") << ""
+                                << "Gd"
+                                << QStringList{u"Gd"_s, u"64"_s, u"157,25"_s, u"Gadolinium"_s,
+                                               u"Solid"_s}
                                 << metal;
-    QTest::newRow("americium")
-        << "" << "Am" << QStringList{u"Am"_s, u"95"_s, u"243"_s, u"Americium"_s, u"Not in nature"_s} << metal;
+    QTest::newRow("americium") << ""
+                               << "Am"
+                               << QStringList{u"Am"_s, u"95"_s, u"243"_s, u"Americium"_s,
+                                              u"Not in nature"_s}
+                               << metal;
     QTest::newRow("same tile twice")
-        << "Si" << "Si" << QStringList{u"Si"_s, u"14"_s, u"28,0855"_s, u"Silicon"_s, u"Solid"_s} << metalloid;
+        << "Si"
+        << "Si" << QStringList{u"Si"_s, u"14"_s, u"28,0855"_s, u"Silicon"_s, u"Solid"_s}
+        << metalloid;
 }
 
 void tst_tableclicks::clickShowsTheElement()
@@ -133,7 +154,8 @@ void tst_tableclicks::clickShowsTheElement()
     for (const char *painted : {"symbol", "nr", "mass"})
         QCOMPARE(backgroundOf(m_window->findChild<QLabel *>(QString::fromLatin1(painted))), colour);
     for (const char *unpainted : {"namn", "state"})
-        QCOMPARE(backgroundOf(m_window->findChild<QLabel *>(QString::fromLatin1(unpainted))), std::nullopt);
+        QCOMPARE(backgroundOf(m_window->findChild<QLabel *>(QString::fromLatin1(unpainted))),
+                 std::nullopt);
     QCOMPARE(backgroundOf(clicked), tileColour);
 }
 

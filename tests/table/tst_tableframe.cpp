@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "frame/frame.h"
+#include "shownwindow.h"
 #include "table/elementtile.h"
 #include "table/ftable.h"
-#include "shownwindow.h"
 #include "testmain.h"
 
 #include <QLabel>

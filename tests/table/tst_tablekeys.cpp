@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "common/controls.h"
-#include "table/elementtile.h"
-#include "table/ftable.h"
 #include "expectedlook.h"
 #include "shownwindow.h"
+#include "table/elementtile.h"
+#include "table/ftable.h"
 #include "testmain.h"
 
 #include <QAccessible>
@@ -144,14 +144,19 @@ void tst_tablekeys::focusFrameShowsOnlyForTheKeyboard()
 // What a screen reader hears of the panel and the sum box.
 void tst_tablekeys::panelTextsSayWhatTheyAre()
 {
-    const struct {
+    const struct
+    {
         const char *name;
         const char *description;
-    } panel[] = {{"nr", "Atomic number"}, {"symbol", "Symbol"}, {"mass", "Atomic mass"},
-                 {"namn", "Name"},        {"state", "State at STP"}};
+    } panel[] = {{"nr", "Atomic number"},
+                 {"symbol", "Symbol"},
+                 {"mass", "Atomic mass"},
+                 {"namn", "Name"},
+                 {"state", "State at STP"}};
     for (const auto &label : panel)
-        QCOMPARE(m_window->findChild<QLabel *>(QString::fromLatin1(label.name))->accessibleDescription(),
-                 QString::fromUtf8(label.description));
+        QCOMPARE(
+            m_window->findChild<QLabel *>(QString::fromLatin1(label.name))->accessibleDescription(),
+            QString::fromUtf8(label.description));
     QCOMPARE(m_window->findChild<QWidget *>(u"Text1"_s)->accessibleName(),
              QStringLiteral("Sum of atomic masses"));
     QCOMPARE(QAccessible::queryAccessibleInterface(m_window->findChild<QWidget *>(u"Text1"_s))

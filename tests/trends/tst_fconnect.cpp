@@ -3,8 +3,8 @@
 #include "common/controls.h"
 #include "frame/frame.h"
 #include "table/ftable.h"
-#include "trends/fconnect.h"
 #include "testmain.h"
+#include "trends/fconnect.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -79,12 +79,14 @@ private slots:
         QTest::addColumn<TwipsRect>("place");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("Frame1") << "Frame1" << "fconnect" << TwipsRect{105, 105, 4320, 6420}
+        QTest::newRow("Frame1") << "Frame1"
+                                << "fconnect" << TwipsRect{105, 105, 4320, 6420}
                                 << "General connections within the periods / groups" << false;
-        QTest::newRow("electronegativity") << "Frame2" << "Frame1"
-                                           << TwipsRect{105, 315, 4110, 2640} << "Electronegativity"
-                                           << true;
-        QTest::newRow("atomic radii") << "Frame3" << "Frame1" << TwipsRect{105, 3045, 4110, 3270}
+        QTest::newRow("electronegativity")
+            << "Frame2"
+            << "Frame1" << TwipsRect{105, 315, 4110, 2640} << "Electronegativity" << true;
+        QTest::newRow("atomic radii") << "Frame3"
+                                      << "Frame1" << TwipsRect{105, 3045, 4110, 3270}
                                       << "Atomic radii (covalent radii)" << true;
     }
 
@@ -128,29 +130,29 @@ private slots:
         fconnect figure;
         auto *group = figure.findChild<QGroupBox *>(box);
         QVERIFY(group);
-        const QList<QLabel *> labels =
-            group->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        const QList<QLabel *> labels = group->findChildren<QLabel *>(QString(),
+                                                                     Qt::FindDirectChildrenOnly);
         QCOMPARE(labels.size(), 2);
         QLabel *picture = labels.at(0)->pixmap().isNull() ? labels.at(1) : labels.at(0);
         QLabel *text = picture == labels.at(0) ? labels.at(1) : labels.at(0);
 
         QCOMPARE(picture->geometry(), image.toPixels());
         QCOMPARE(picture->pixmap().deviceIndependentSize(), QSizeF(159, 98));
-        QCOMPARE(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-                 QImage(QStringLiteral(":/pictures/table.png"))
-                     .convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(
+            picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+            QImage(QStringLiteral(":/pictures/table.png")).convertToFormat(QImage::Format_RGB32));
 
         QCOMPARE(text->geometry(), label.toPixels());
         QCOMPARE(text->text(), sentence);
         QVERIFY(text->wordWrap());
         QCOMPARE(text->font(), toQFont(Fonts::defaultFont));
         const QFontMetrics metrics(text->font());
-        const QRect needed =
-            metrics.boundingRect(QRect(0, 0, text->width(), 10000), Qt::TextWordWrap, sentence);
-        QVERIFY2(needed.height() <= text->height(),
-                 qPrintable(QStringLiteral("needs %1 px, has %2")
-                                .arg(needed.height())
-                                .arg(text->height())));
+        const QRect needed = metrics.boundingRect(QRect(0, 0, text->width(), 10000),
+                                                  Qt::TextWordWrap, sentence);
+        QVERIFY2(
+            needed.height() <= text->height(),
+            qPrintable(
+                QStringLiteral("needs %1 px, has %2").arg(needed.height()).arg(text->height())));
         QVERIFY(needed.height() > metrics.height());
     }
 
@@ -159,19 +161,23 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("box");
         QTest::addColumn<std::vector<LineSegment>>("segments");
-        QTest::newRow("up") << "Line1" << "Frame2"
+        QTest::newRow("up") << "Line1"
+                            << "Frame2"
                             << std::vector<LineSegment>{{{315, 1785}, {315, 420}},
                                                         {{315, 420}, {210, 525}},
                                                         {{315, 420}, {420, 525}}};
-        QTest::newRow("right") << "Line2" << "Frame2"
+        QTest::newRow("right") << "Line2"
+                               << "Frame2"
                                << std::vector<LineSegment>{{{420, 1890}, {3045, 1890}},
                                                            {{3045, 1890}, {2940, 1785}},
                                                            {{3045, 1890}, {2940, 1995}}};
-        QTest::newRow("down") << "Line3" << "Frame3"
+        QTest::newRow("down") << "Line3"
+                              << "Frame3"
                               << std::vector<LineSegment>{{{315, 420}, {315, 1995}},
                                                           {{210, 1890}, {315, 1995}},
                                                           {{420, 1890}, {315, 1995}}};
-        QTest::newRow("left") << "Line4" << "Frame3"
+        QTest::newRow("left") << "Line4"
+                              << "Frame3"
                               << std::vector<LineSegment>{{{420, 2100}, {3150, 2100}},
                                                           {{525, 1995}, {420, 2100}},
                                                           {{420, 2100}, {525, 2205}}};

@@ -4,8 +4,8 @@
 #include "testmain.h"
 
 #include <QFile>
-#include <QImage>
 #include <QHash>
+#include <QImage>
 #include <QtEndian>
 #include <QtTest>
 
@@ -97,14 +97,18 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QColor>("corner");
         for (const char *scale : {"", "@2x"}) {
-            QTest::addRow("frame%s", scale) << QStringLiteral(":/icons/orbalis%1.png").arg(QLatin1StringView(scale))
-                                            << QColor(Qt::transparent);
-            QTest::addRow("table%s", scale) << QStringLiteral(":/icons/ftable%1.png").arg(QLatin1StringView(scale))
-                                            << QColor(Qt::white);
-            QTest::addRow("config%s", scale) << QStringLiteral(":/icons/fconfig%1.png").arg(QLatin1StringView(scale))
-                                             << QColor(Qt::transparent);
-            QTest::addRow("picture%s", scale) << QStringLiteral(":/pictures/table%1.png").arg(QLatin1StringView(scale))
-                                              << QColor(192, 192, 192);
+            QTest::addRow("frame%s", scale)
+                << QStringLiteral(":/icons/orbalis%1.png").arg(QLatin1StringView(scale))
+                << QColor(Qt::transparent);
+            QTest::addRow("table%s", scale)
+                << QStringLiteral(":/icons/ftable%1.png").arg(QLatin1StringView(scale))
+                << QColor(Qt::white);
+            QTest::addRow("config%s", scale)
+                << QStringLiteral(":/icons/fconfig%1.png").arg(QLatin1StringView(scale))
+                << QColor(Qt::transparent);
+            QTest::addRow("picture%s", scale)
+                << QStringLiteral(":/pictures/table%1.png").arg(QLatin1StringView(scale))
+                << QColor(192, 192, 192);
         }
     }
 

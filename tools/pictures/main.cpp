@@ -77,6 +77,7 @@ int main(int argc, char **argv)
     for (int size : themeSizes)
         written &= save(drawFrameIcon(size), resources,
                         QStringLiteral("icons/hicolor/%1x%1/orbalis.png").arg(size));
-    written &= save(drawFrameIconSvg(), resources, QStringLiteral("icons/hicolor/scalable/orbalis.svg"));
+    written &= save(drawFrameIconSvg(), resources,
+                    QStringLiteral("icons/hicolor/scalable/orbalis.svg"));
     return written ? 0 : 1;
 }
