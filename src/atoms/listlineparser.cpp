@@ -169,12 +169,12 @@ void ListLineParser::parse(const char *at, const char *const end)
 }
 
 // The commonest file is line after line of short plain pairs, "first,second"
-// and a line feed within sixteen bytes: such lines are read here, sixteen
-// bytes at a time, as readPlainPair would read them one by one. A line that
-// holds a blank, a quote, a carriage return, a byte outside ASCII in a file
-// that may be UTF-8, other than one comma, that may begin with a number or
-// that runs past the bytes read, is left where it starts for the steps that
-// read every line. Gives where reading goes on.
+// and a line feed (or CR LF) within sixteen bytes: such lines are read here,
+// sixteen bytes at a time, as readPlainPair would read them one by one. A
+// line that holds a blank, a quote, a carriage return of its own, a byte
+// outside ASCII in a file that may be UTF-8, other than one comma, that may
+// begin with a number or that runs past the bytes read, is left where it
+// starts for the steps that read every line. Gives where reading goes on.
 const char *ListLineParser::readShortPairs(const char *at, const char *end)
 {
 #if defined(__SSE2__)
@@ -189,8 +189,13 @@ const char *ListLineParser::readShortPairs(const char *at, const char *end)
         if (lineFeeds == 0)
             break;
         const unsigned commas = equal(bytes, ',');
+        // A carriage return just before a line feed ends the line with it (the
+        // line feed then ends an empty line, which is passed over); any other
+        // takes the long way.
+        const unsigned returns = equal(bytes, '\r');
+        const unsigned returnsBeforeFeeds = returns & (lineFeeds >> 1);
         unsigned others = equal(bytes, ' ') | equal(bytes, '\t') | equal(bytes, '"')
-            | equal(bytes, '\r');
+            | (returns & ~returnsBeforeFeeds);
         if (m_rowsMayBeUtf8)
             others |= unsigned(_mm_movemask_epi8(bytes));
         // Digits, '+' and '-': a first field that may be a number, which
@@ -225,7 +230,7 @@ const char *ListLineParser::readShortPairs(const char *at, const char *end)
                              _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + start)));
             _mm_storeu_si128(reinterpret_cast<__m128i *>(row + (commaAt - start)),
                              _mm_loadu_si128(reinterpret_cast<const __m128i *>(at + commaAt + 1)));
-            const int length = lineFeed - start - 1;
+            const int length = lineFeed - start - 1 - int(returnsBeforeFeeds >> (lineFeed - 1) & 1);
             row += length;
             lengths[count++] = uchar(length);
             start = lineFeed + 1;

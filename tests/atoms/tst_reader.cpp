@@ -167,28 +167,9 @@ void tst_reader::readsDataFile_data()
     // Short lines are read sixteen bytes at a time; each that is not a plain
     // pair takes the long way in the middle of them.
     row("short-lines.db",
-        {u"ab"_s,
-         u"cd"_s,
-         u"ef"_s,
-         u"x"_s,
-         u"y"_s,
-         u"3"_s,
-         u"gh"_s,
-         u"ij"_s,
-         u"kl"_s,
-         u"mn"_s,
-         u"op"_s,
-         u"qr"_s,
-         QStringLiteral("Angåt"),
-         u"uv"_s,
-         u"longer than sixteenbytes"_s,
-         u"wx"_s,
-         u"1"_s,
-         u"yz"_s,
-         u"11"_s,
-         u"0"_s,
-         u"abcd"_s,
-         u"efgh"_s});
+        QStringLiteral("ab|cd|ef|x|y|3|gh|ij|kl|mn|op|qr|Angåt|uv|longer than "
+                       "sixteenbytes|wx|1|yz|11|0|abcd|efgh|s|tu|vw|xy|z")
+            .split(u'|'));
     row("missing", {}, "File not found: econf.db");
     row("directory", {}, "Is a folder: econf.db");
 }
