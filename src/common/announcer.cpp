@@ -2,6 +2,8 @@
 
 #include "common/announcer.h"
 
+#include "common/accessiblefactory.h"
+
 #include <QAccessibleWidget>
 
 namespace {
@@ -22,13 +24,6 @@ public:
     }
 };
 
-QAccessibleInterface *announcerFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("Announcer"))
-        return new AccessibleAnnouncer(static_cast<Announcer *>(object));
-    return nullptr;
-}
-
 }
 
 Announcer::Announcer(QWidget *parent) : QLabel(parent)
@@ -40,7 +35,7 @@ Announcer::Announcer(QWidget *parent) : QLabel(parent)
 
 void installAnnouncerInterfaces()
 {
-    QAccessible::installFactory(announcerFactory);
+    installAccessibleInterface<Announcer, AccessibleAnnouncer>();
 }
 
 void Announcer::announce(const QString &text)

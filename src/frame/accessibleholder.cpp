@@ -2,6 +2,8 @@
 
 #include "frame/accessibleholder.h"
 
+#include "common/accessiblefactory.h"
+
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QMdiSubWindow>
@@ -50,17 +52,10 @@ private:
     QMdiSubWindow *holder() const { return static_cast<QMdiSubWindow *>(widget()); }
 };
 
-QAccessibleInterface *holderFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("QMdiSubWindow"))
-        return new AccessibleHolder(static_cast<QMdiSubWindow *>(object));
-    return nullptr;
-}
-
 }
 
 void installFigureHolderInterfaces()
 {
     // Installed once the application exists, so that it is asked before Qt's own.
-    QAccessible::installFactory(holderFactory);
+    installAccessibleInterface<QMdiSubWindow, AccessibleHolder>();
 }

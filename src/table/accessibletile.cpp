@@ -2,6 +2,7 @@
 
 #include "table/accessibletile.h"
 
+#include "common/accessiblefactory.h"
 #include "elements/elementtexts.h"
 #include "table/elementtile.h"
 
@@ -63,16 +64,9 @@ private:
     ElementTile *tile() const { return static_cast<ElementTile *>(widget()); }
 };
 
-QAccessibleInterface *tileFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("ElementTile"))
-        return new AccessibleTile(static_cast<ElementTile *>(object));
-    return nullptr;
-}
-
 }
 
 void installAccessibleTiles()
 {
-    QAccessible::installFactory(tileFactory);
+    installAccessibleInterface<ElementTile, AccessibleTile>();
 }

@@ -2,6 +2,8 @@
 
 #include "table/sumbox.h"
 
+#include "common/accessiblefactory.h"
+
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <QStyleOptionFrame>
@@ -28,18 +30,11 @@ public:
     }
 };
 
-QAccessibleInterface *sumBoxFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("SumBox"))
-        return new AccessibleSumBox(static_cast<SumBox *>(object));
-    return nullptr;
-}
-
 }
 
 void installSumBoxInterfaces()
 {
-    QAccessible::installFactory(sumBoxFactory);
+    installAccessibleInterface<SumBox, AccessibleSumBox>();
 }
 
 SumBox::SumBox(QWidget *parent) : QLineEdit(parent)
